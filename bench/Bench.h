@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rz::bench {
+
+// Declared as a static object. Each runs in a process of its own, so that one's memory and caches do not
+// count for the next.
+struct Benchmark {
+    Benchmark(std::string name, void (*run)());
+};
+
+// Prints one "name value unit" line.
+void Report(std::string_view name, double value, std::string_view unit);
+
+double SecondsOf(const std::function<void()>& work);
+double MedianSeconds(int runs, const std::function<void()>& work);
+double PeakMemoryMiB();
+
+} // namespace rz::bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rz {
+
+using Path = std::filesystem::path;
+
+// Bytes travel as std::string. Every failure is an Error that names the file. Usable from any thread.
+namespace Files {
+
+enum class Access { Everyone, OwnerOnly };
+
+std::string Read(const Path& file);
+// Writes aside, flushes and renames, so a crash leaves the old content or the new. Makes missing folders.
+void Write(const Path& file, std::string_view bytes, Access access = Access::Everyone);
+
+// The folder that the content builder filled, beside the running program's own.
+Path ContentFolder();
+
+} // namespace Files
+
+// A new, empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Location() const { return _location; }
+    Path operator/(const Path& name) const { return _location / name; }
+
+private:
+    Path _location;
+};
+
+} // namespace rz
