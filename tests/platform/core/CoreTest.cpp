@@ -12,11 +12,11 @@ TEST(Math, RotationsAreLeftHandedAndEulerAnglesReadBack) {
     EXPECT_LT(glm::distance(Euler(0, 90, 0) * Axis::Forward, Axis::Right), 1e-6f);
     EXPECT_LT(glm::distance(Euler(90, 90, 0) * Axis::Forward, -Axis::Up), 1e-6f);
     EXPECT_LT(glm::distance(EulerAngles(Euler(-20, 200, 35)), Vector3(340, 200, 35)), 1e-3f);
-    for (const Vector3 angles :
+    for (const Vector3& angles :
          {Vector3(90, 30, 10), Vector3(-90, 30, 10), Vector3(120, 5, 270), Vector3(0, 180, 180)}) {
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.05f);
     }
-    for (const Vector3 direction : {Vector3(1, 2, 3), Axis::Up, -Axis::Forward}) {
+    for (const Vector3& direction : {Vector3(1, 2, 3), Axis::Up, -Axis::Forward}) {
         EXPECT_LT(Angle(LookRotation(direction) * Axis::Forward, direction), 0.01f);
         EXPECT_LT(Angle(FromToRotation(Axis::Forward, direction) * Axis::Forward, direction), 0.01f);
     }
