@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "content/modelling/Baking.h"
+#include "content/modelling/MeshEdits.h"
+#include "content/modelling/Shapes.h"
+#include "content/modelling/TriangleTree.h"
+
+namespace rz::content {
+namespace {
+
+// Right only for a closed mesh whose triangles all face outwards.
+float Volume(const MeshData& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto at = [&](int corner) { return mesh.positions[mesh.indices[i + corner]] + Vector3(1, 2, 3); };
+        volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(Modelling, SolidsAreClosedAndFaceOutwards) {
+    const Outline clockwiseEll{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const std::tuple<const char*, MeshData, float> solids[] = {
+        {"box", RoundedBox({1, 2, 3}), 6},
+        {"rounded box", RoundedBox(Vector3(2), 1, 6), 4.19f},
+        {"ellipsoid", Ellipsoid({1, 2, 1}, 48), 8.38f},
+        {"lathe", Lathe({{0, 0}, {1, 0}, {1, 2}, {0, 2}}, 48), 2 * Pi},
+        {"concave extrusion", Extrude(clockwiseEll, 2, 0.02f, 2), 6},
+        {"mitred sweep", Sweep(RoundedRectangle({1, 1}, 0), {{0, 0, 0}, {0, 0, 2}, {2, 0, 2}}), 4},
+        {"upright tube", Tube({{0, 0, 0}, {0, 2, 0}}, 1, 48), 2 * Pi},
+        {"mirrored pair", WithMirror(Placed(RoundedBox(Vector3(1)), {2, 0, 0})), 2},
+    };
+    for (const auto& [name, mesh, volume] : solids) {
+        EXPECT_NEAR(Volume(mesh), volume, volume * 0.02f) << name;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto at = [&](int corner) { return mesh.positions[mesh.indices[i + corner]]; };
+            ASSERT_GT(glm::dot(glm::cross(at(1) - at(0), at(2) - at(0)), mesh.normals[mesh.indices[i]]), 0) << name;
+        }
+    }
+}
+
+TEST(Modelling, GraphKeepsCornersAndNeverOvershoots) {
+    const Graph graph({{{0, 0}}, {{0.1f, 1}}, {{2, 1}, true}, {{3, 0}}});
+    for (float x = -1; x < 4; x += 0.01f) EXPECT_NEAR(graph(x), 0.5f, 0.5001f);
+    EXPECT_NEAR(graph(2.25f), 0.75f, 1e-5f);
+}
+
+TEST(Modelling, CutFollowsTheField) {
+    MeshData ball = Ellipsoid(Vector3(1));
+    const MeshData cap = CutOut(ball, [](Vector3 point) { return 0.3f - point.y; });
+    EXPECT_NEAR(cap.ComputeBounds().min.y, 0.3f, 1e-3f);
+    EXPECT_NEAR(ball.ComputeBounds().max.y, 0.3f, 1e-3f);
+    ball.Append(cap);
+    EXPECT_NEAR(Volume(ball), Volume(Ellipsoid(Vector3(1))), 1e-3f);
+}
+
+TEST(Modelling, BakingShadesWhatIsCoveredAndThinsWhatIsFine) {
+    ModelData model{.mesh = Ellipsoid(Vector3(1), 32)};
+    model.children.push_back({.position = {0, 1.1f, 0}, .mesh = RoundedBox({4, 0.1f, 4})});
+    EXPECT_NEAR(TriangleTree(Flattened(model)).Cast({{0, 5, 0}, -Axis::Up})->point.y, 1.15f, 1e-4f);
+
+    BakeOcclusion(model);
+    for (size_t i = 0; i < model.mesh.positions.size(); ++i) {
+        if (model.mesh.positions[i].y > 0.99f) EXPECT_LT(model.mesh.occlusion[i], 0.1f);
+        if (model.mesh.positions[i].y < 0) EXPECT_EQ(model.mesh.occlusion[i], 1);
+    }
+    AddDistantIndices(model, 0.05f);
+    EXPECT_GT(model.distantIndices.size(), 60u);
+    EXPECT_LT(model.distantIndices.size(), model.mesh.indices.size() / 2);
+}
+
+} // namespace
+} // namespace rz::content
