@@ -19,6 +19,10 @@ struct ModelData {
     std::vector<std::uint32_t> distantIndices;
     // The address of a material without its ending, such as "Materials/Car/Chrome".
     std::string material;
+    // What the file itself says of that material, for when no material has the address.
+    Color color = Colors::White;
+    float metallic = 0;
+    float roughness = 0.6f;
 
     std::vector<ModelData> children;
 };
