@@ -1,5 +1,6 @@
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
