@@ -48,6 +48,8 @@ PhysicsWorld::PhysicsWorld()
       _dynamics(new DynamicsWorld(_dispatcher.get(), &_broadphase, &_solver, &_configuration)) {
     _dynamics->setGravity({0, -Physics::Gravity, 0});
     _dynamics->setForceUpdateAllAabbs(false);
+    // Pushing a body out of the ground must not throw it.
+    _dynamics->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     Engine::Current().At(Phase::Simulate).Subscribe(this, &PhysicsWorld::Step);
     Engine::Current().At(Phase::Interpolate).Subscribe(this, [this] {
         for (RigidBody* body : _bodies) body->ShowBlended(Time::PhysicsBlend());
