@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/reflect/Describe.h"
+
+namespace rz {
+
+// A recorded duel: for each round, the seconds that were left at every hop and every push-down.
+struct LastHoppingData {
+    std::string CarID;
+    std::string CarGarageID;
+    std::vector<float> HoppingSeconds1;
+    std::vector<float> PushDownSeconds1;
+    std::vector<float> HoppingSeconds2;
+    std::vector<float> PushDownSeconds2;
+    std::vector<float> HoppingSeconds3;
+    std::vector<float> PushDownSeconds3;
+
+    bool operator==(const LastHoppingData&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(LastHoppingData, (),
+                      (CarID, CarGarageID, HoppingSeconds1, PushDownSeconds1, HoppingSeconds2, PushDownSeconds2,
+                       HoppingSeconds3, PushDownSeconds3))
+
+} // namespace rz
