@@ -1,0 +1,69 @@
+#include "audio/AudioManager.h"
+
+#include "audio/effects/AudioObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/sound/AudioClip.h"
+#include "platform/sound/AudioSource.h"
+#include "platform/templates/Template.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+namespace {
+
+class AudioManagerTest : public EngineTest {
+protected:
+    AudioManagerTest() {
+        Instantiate("Prefabs/Managers/AudioManager");
+        RunFrames(1);
+    }
+
+    static void Pump(bool blocking) { AudioManager::Play(&AudioManager::sfxHydraulicUp, blocking, 0.7f); }
+    static size_t Sounding() { return Scenes::FindComponents<AudioObject>().size(); }
+};
+
+TEST_F(AudioManagerTest, ABlockingClipPlaysOnceForItsOwnLength) {
+    AudioManager::ins->isEnabledSfx = false;
+    Pump(true);
+    EXPECT_EQ(Sounding(), 0);
+
+    AudioManager::ins->isEnabledSfx = true;
+    Pump(true);
+    RunSeconds(AudioManager::ins->sfxHydraulicUp->Length() - 0.05);
+    Pump(true);
+    ASSERT_EQ(Sounding(), 1);
+    EXPECT_TRUE(Scenes::FindComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(Scenes::FindComponent<AudioSource>()->pitch, 0.7f);
+
+    RunSeconds(0.1);
+    EXPECT_EQ(Sounding(), 0);
+    Pump(true);
+    Pump(false);
+    EXPECT_EQ(Sounding(), 2);
+}
+
+TEST_F(AudioManagerTest, AChangeOfSceneLiftsTheBlock) {
+    AddResource("Next.xml", "<Scene><Include src='Prefabs/Managers/AudioManager'/></Scene>");
+    const Ref<AudioManager> first = AudioManager::ins;
+    Pump(true);
+    Scenes::Load("Next");
+    RunFrames(4);
+    ASSERT_EQ(Sounding(), 0);
+    EXPECT_THAT(Scenes::FindComponents<AudioManager>(), testing::ElementsAre(first));
+    Pump(true);
+    EXPECT_EQ(Sounding(), 1);
+}
+
+TEST_F(AudioManagerTest, TheTramRingsEveryTwoToFourSeconds) {
+    const auto source =
+        Build("<AudioSource clip='Sounds/Tram.ogg' component='TramSound' source='#'/>").GetComponent<AudioSource>();
+    std::set<long> gaps;
+    for (int frame = 0, last = 0; frame < 60 * 60; ++frame) {
+        RunFrames(1);
+        if (frame < 5 || !source->IsPlaying() || source->PlayTime() > 0.02f) continue;
+        gaps.insert(std::lround((frame - std::exchange(last, frame)) / 60.0));
+    }
+    EXPECT_THAT(gaps, testing::ElementsAre(2, 3, 4));
+}
+
+} // namespace
+} // namespace rz
