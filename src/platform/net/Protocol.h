@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+// What the game and its server agree on.
+namespace rz::Protocol {
+
+// Under the server's address. An action is "{ProjectPath}{name}.php".
+inline constexpr std::string_view ProjectPath = "ruziruza_test/";
+inline constexpr std::string_view SocialPath = "social/";
+inline constexpr std::string_view BundlesPath = "bundles/";
+
+inline constexpr std::string_view UserIdHeader = "X-FB-ID";
+inline constexpr std::string_view TokenHeader = "X-USER-TOKEN-KEY";
+inline constexpr std::string_view VersionHeader = "X-GAME-VERSION-KEY";
+inline constexpr std::string_view StatusHeader = "X-KORVATH-STATUS";
+inline constexpr std::string_view OperatorHeader = "X-OPERATOR-KEY";
+
+inline constexpr size_t MinPasswordLength = 6;
+inline constexpr size_t MaxPasswordLength = 256;
+
+// The rule for the names of accounts, players and clubs: 3 to 24 Latin letters, digits, dots and underscores.
+inline bool IsValidName(std::string_view name) {
+    return name.size() >= 3 && name.size() <= 24 && std::ranges::all_of(name, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                      c == '_';
+           });
+}
+
+} // namespace rz::Protocol

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Files.h"
+
+namespace rz::server {
+
+struct Site;
+
+struct ServerOptions {
+    // Holds the database, the certificate and the configuration file; made if need be.
+    Path folder;
+    std::string host = "127.0.0.1";
+    // 0 is any free one.
+    int port = 0;
+    // What players call this machine, beside localhost; a new certificate is made out to them.
+    std::vector<std::string> names;
+    Path contentFolder = Files::ContentFolder();
+    // Empty for host/ in the content folder.
+    Path bundleFolder;
+};
+
+// The web backend, the accounts and the bundle host. It serves on threads of its own from its making to its
+// destruction. Throws an Error when it cannot start.
+class Server {
+public:
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    // Ends in "/".
+    std::string Url() const;
+    std::string CertificatePem() const;
+    Site& GetSite();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace rz::server

@@ -1,0 +1,38 @@
+#include "platform/core/Text.h"
+#include "server/core/Call.h"
+
+// The bundle folder holds a folder a version: VERSION/Android/manifest.dat and the files that it lists.
+namespace rz::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+Reply GetBundlesLink(Call& call) {
+    std::optional<int> newest;
+    std::error_code missing;
+    for (const Path& folder : fs::directory_iterator(call.site.bundleFolder, missing)) {
+        if (!fs::exists(folder / "Android/manifest.dat", missing)) continue;
+        newest = std::max(newest, Text::ToNumber<int>(folder.filename().string()));
+    }
+    if (!newest) throw Refusal(404, "This server has no bundles");
+    return Reply::Raw(std::to_string(*newest), "text/plain");
+}
+
+Reply GetFile(Call& call) {
+    Path file = call.site.bundleFolder;
+    std::error_code missing;
+    for (const std::string_view name : Text::Split(call.wildcard, '/')) {
+        // A link could lead out of the folder.
+        if (!Text::IsPlainName(name) || fs::is_symlink(file /= name, missing)) throw Refusal(404, "No such file");
+    }
+    if (!fs::is_regular_file(file, missing)) throw Refusal(404, "No such file");
+    return Reply::File(file);
+}
+
+const Register<Endpoint> endpoints{
+    {"GetBundlesLink", Access::Anyone, GetBundlesLink},
+    {"/bundles/*", Access::Anyone, GetFile},
+};
+
+} // namespace
+} // namespace rz::server

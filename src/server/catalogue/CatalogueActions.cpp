@@ -1,0 +1,72 @@
+#include "economy/balance/GameBalance.h"
+#include "economy/dealer/ShopCarData.h"
+#include "platform/core/Text.h"
+#include "platform/json/CompleteJson.h"
+#include "server/core/Call.h"
+#include "server/core/Switches.h"
+#include "server/operator/Command.h"
+
+// The dealer's list and the reward rates: the game's own copies, until the operator gives others.
+namespace rz::server {
+namespace {
+
+Reply Serve(Call& call, const char* name) {
+    if (auto given = Switches::Get(call.Db(), name)) return Reply::Raw(std::move(*given));
+    return Reply::File(call.site.contentFolder / "GameDataResources" / fmt::format("{}.json", name), "application/json");
+}
+
+std::string CheckedShop(std::string_view text) {
+    const auto cars = FromCompleteJson<std::vector<ShopCarData>>(Json::Parse(text));
+    if (!cars || cars->empty()) throw Error("The list is empty");
+    for (const ShopCarData& car : *cars) {
+        if (!Text::IsPlainName(car.carID)) throw Error("A carID is not a plain name");
+        if (car.moneyCost < 0 || car.goldCost < 0 || car.goldForUnlockNow < 0 || car.discount > 100) {
+            throw Error("A price of {} is below zero", car.carID);
+        }
+    }
+    return ToJson(*cars).Write();
+}
+
+std::string CheckedBalance(std::string_view text) {
+    const auto balance = FromCompleteJson<GameBalance>(Json::Parse(text));
+    if (!balance || balance->moneyForPlayMinutes <= 0 || balance->goldForMinutes <= 0) {
+        throw Error("moneyForPlayMinutes and goldForMinutes must be above 0");
+    }
+    return ToJson(*balance).Write();
+}
+
+Reply PushCarShop(Call& call) {
+    std::string list;
+    try {
+        list = CheckedShop(call.request.body);
+    } catch (const Error& error) {
+        throw Refusal(400, error.what());
+    }
+    Switches::Set(call.Db(), ShopCarData::FileName, list);
+    return Done();
+}
+
+const Register<Endpoint> actions{
+    {"GetCarShop", Access::Anyone, [](Call& call) { return Serve(call, ShopCarData::FileName); }},
+    {"FetchGameBalance", Access::Anyone, [](Call& call) { return Serve(call, GameBalance::FileName); }},
+    {"PushCarShop", Access::Operator, PushCarShop, 1 << 20},
+};
+
+std::string Replace(Order& order, const char* name, std::string (*checked)(std::string_view)) {
+    if (order.Text(0).empty()) {
+        Switches::Clear(order.Db(), name);
+        return "Serving the game's own copy";
+    }
+    Switches::Set(order.Db(), name, checked(Files::Read(order.Text(0))));
+    return fmt::format("Serving what {} holds now", order.Text(0));
+}
+
+const Register<Command> commands{
+    {"dealer", "[FILE]", "Sets the dealer's list from a JSON file; without one, back to the game's own",
+     [](Order& order) { return Replace(order, ShopCarData::FileName, CheckedShop); }},
+    {"balance", "[FILE]", "Sets the reward rates from a JSON file; without one, back to the game's own",
+     [](Order& order) { return Replace(order, GameBalance::FileName, CheckedBalance); }},
+};
+
+} // namespace
+} // namespace rz::server

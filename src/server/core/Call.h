@@ -1,0 +1,57 @@
+#pragma once
+
+#include "server/core/Registry.h"
+#include "server/core/Site.h"
+#include "server/http/Exchange.h"
+
+namespace rz::server {
+
+// Ends an action with a 4xx status and undoes what it wrote. The reason is sent to the caller.
+class Refusal : public Error {
+public:
+    Refusal(int status, std::string_view reason) : Error("{}", reason), status(status) {}
+
+    int status;
+};
+
+// One request, as an action sees it. Whatever is asked of the body and is not there refuses it with 400.
+class Call : public Work {
+public:
+    Call(Site& site, const Request& request) : Work(site), request(request) {}
+
+    // Whoever the token says, never the body. Always there under Access::Player.
+    UserId Player() const;
+    // The body, which is a JSON object.
+    const Json& Body();
+    std::string Text(std::string_view key, size_t maxLength = 256);
+    std::int64_t Integer(std::string_view key);
+
+    const Request& request;
+    // Set when the request carries a token of its "X-FB-ID", whatever the access rule.
+    std::optional<UserId> caller;
+    // What the `*` of the action's name stood for.
+    std::string wildcard;
+
+private:
+    std::optional<Json> _body;
+};
+
+enum class Access { Anyone, Player, Operator };
+
+// A row of the server's table.
+struct Endpoint {
+    // An action of the game, such as "Hopping/FixGetOpponent"; or, after a '/', a whole path, which may hold one `*`.
+    std::string_view name;
+    Access access;
+    Reply (*run)(Call&);
+    size_t maxBody = 16 << 10;
+
+    std::string UrlPath() const;
+};
+
+// For an action whose caller reads nothing but the status.
+inline Reply Done() {
+    return Json::Array();
+}
+
+} // namespace rz::server

@@ -1,0 +1,72 @@
+#include "server/core/Router.h"
+
+#include "platform/core/Text.h"
+#include "platform/net/Protocol.h"
+#include "server/accounts/Accounts.h"
+#include "server/operator/OperatorKey.h"
+
+namespace rz::server {
+
+Router::Router(Site& site) : _site(site) {
+    for (const Endpoint& endpoint : Registered<Endpoint>()) {
+        if (endpoint.name.find('*') != std::string_view::npos) {
+            _patterns.push_back(endpoint);
+        } else if (!_exact.emplace(endpoint.UrlPath(), endpoint).second) {
+            throw Error("Two endpoints are named {}", endpoint.name);
+        }
+    }
+}
+
+const Endpoint& Router::Find(Call& call) const {
+    const std::string& path = call.request.path;
+    if (const auto found = _exact.find(path); found != _exact.end()) return found->second;
+    for (const Endpoint& endpoint : _patterns) {
+        const std::string_view before = endpoint.name.substr(0, endpoint.name.find('*'));
+        const std::string_view after = endpoint.name.substr(before.size() + 1);
+        if (path.size() <= before.size() + after.size() || !path.starts_with(before) || !path.ends_with(after)) continue;
+        call.wildcard = path.substr(before.size(), path.size() - before.size() - after.size());
+        return endpoint;
+    }
+    throw Refusal(404, "No such action");
+}
+
+const Endpoint& Router::Admit(Call& call) const {
+    const Endpoint& endpoint = Find(call);
+    if (const std::string token = call.request.Header(Protocol::TokenHeader); !token.empty()) {
+        const auto holder = Accounts::HolderOf(call.Db(), token);
+        if (holder == Text::ToNumber<UserId>(call.request.Header(Protocol::UserIdHeader))) call.caller = holder;
+    }
+    if (endpoint.access == Access::Player) call.Player();
+    if (endpoint.access == Access::Operator &&
+        !OperatorKey::Matches(call.Db(), call.request.Header(Protocol::OperatorHeader))) {
+        throw Refusal(403, "For the operator only");
+    }
+    return endpoint;
+}
+
+size_t Router::BodyLimit(const Request& head) const {
+    try {
+        Call call(_site, head);
+        const size_t limit = Find(call).maxBody;
+        // Only someone who will be let in may make the server hold a large body.
+        if (limit > Endpoint().maxBody) Admit(call);
+        return limit;
+    } catch (const Refusal&) {
+        return Endpoint().maxBody;
+    }
+}
+
+Reply Router::Answer(const Request& request) const {
+    try {
+        Call call(_site, request);
+        Reply reply = Admit(call).run(call);
+        call.Commit();
+        return reply;
+    } catch (const Refusal& refusal) {
+        Reply reply = Json::Object{{"error", refusal.what()}};
+        reply.status = refusal.status;
+        return reply;
+    }
+}
+
+} // namespace rz::server

@@ -1,0 +1,33 @@
+#include "server/core/Site.h"
+
+#include "platform/core/DateTime.h"
+#include "server/core/Migration.h"
+
+namespace rz::server {
+
+Site::Site(Path folder, Path contentFolder, Path bundleFolder)
+    : folder(std::move(folder)),
+      contentFolder(std::move(contentFolder)),
+      bundleFolder(std::move(bundleFolder)),
+      config(this->folder),
+      _database(this->folder / "server.db") {
+    Migrate(_database);
+}
+
+std::int64_t Site::Now() const {
+    return static_cast<std::int64_t>(DateTime::SystemUtcNow().UnixSeconds()) + clockOffset;
+}
+
+Database& Work::Db() {
+    if (!_turn) _turn = std::unique_lock(site._turn);
+    if (!_transaction) _transaction.emplace(site._database);
+    return site._database;
+}
+
+void Work::Commit() {
+    if (_transaction) _transaction->Commit();
+    _transaction.reset();
+    _turn = {};
+}
+
+} // namespace rz::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/storage/Config.h"
+#include "platform/storage/Database.h"
+
+namespace rz::server {
+
+// A player's number, which is also their user id at the social network.
+using UserId = std::int64_t;
+
+// One server's folder, opened. A serving program and an operator's command may have it open together.
+struct Site {
+    Site(Path folder, Path contentFolder, Path bundleFolder);
+
+    // Unix seconds.
+    std::int64_t Now() const;
+
+    const Path folder;
+    const Path contentFolder;
+    const Path bundleFolder;
+    const Config config;
+    std::atomic<std::int64_t> clockOffset = 0;
+    // A password's hash takes 16 MiB, so they are made one at a time.
+    std::mutex hashing;
+
+private:
+    friend class Work;
+
+    std::mutex _turn;
+    Database _database;
+};
+
+// What one request or command does to the database: a transaction that begins at the first use, has the
+// database to itself, and is undone unless it is committed.
+class Work {
+public:
+    explicit Work(Site& site) : site(site) {}
+
+    Database& Db();
+    // Lets others in, as before slow work. The next Db() begins anew.
+    void Commit();
+    std::int64_t Now() const { return site.Now(); }
+
+    Site& site;
+
+private:
+    std::unique_lock<std::mutex> _turn;
+    std::optional<Transaction> _transaction;
+};
+
+} // namespace rz::server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Files.h"
+
+namespace rz::server {
+
+struct CertificateFiles {
+    Path certificate;
+    Path key;
+};
+
+// Finds cert.pem and key.pem in the folder, or makes a self-signed pair for this machine and for `names` (host
+// names or addresses). Throws an Error when the one that it finds does not cover them.
+CertificateFiles ProvideCertificate(const Path& folder, const std::vector<std::string>& names);
+
+} // namespace rz::server

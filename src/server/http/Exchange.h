@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/Json.h"
+#include "platform/net/Http.h"
+
+namespace rz::server {
+
+struct Request {
+    std::string method;
+    // Decoded, without the query.
+    std::string path;
+    HttpHeaders headers;
+    std::string body;
+
+    // Empty when absent.
+    std::string Header(std::string_view name) const {
+        const std::string* value = FindHeader(headers, name);
+        return value ? *value : "";
+    }
+};
+
+struct Reply {
+    // Whatever makes a Json makes a reply.
+    template <std::convertible_to<Json> Content>
+    Reply(Content content) : body(Json(std::move(content)).Write()) {}
+
+    static Reply Raw(std::string bytes, std::string contentType = "application/json") {
+        Reply reply(nullptr);
+        reply.body = std::move(bytes);
+        reply.contentType = std::move(contentType);
+        return reply;
+    }
+
+    static Reply File(Path file, std::string contentType = "application/octet-stream") {
+        Reply reply = Raw({}, std::move(contentType));
+        reply.file = std::move(file);
+        return reply;
+    }
+
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    // When set, this file is sent in place of `body`.
+    Path file;
+};
+
+} // namespace rz::server

@@ -1,0 +1,68 @@
+#include "platform/core/Text.h"
+#include "platform/net/Protocol.h"
+#include "server/core/Call.h"
+#include "server/operator/Command.h"
+#include "server/saves/Saves.h"
+
+namespace rz::server {
+namespace {
+
+constexpr size_t maxSetBytes = 24 << 20;
+
+Reply UploadUserData(Call& call) {
+    // Nobody else should wait while a large set is read.
+    call.Commit();
+    const Save save = Save::FromSet(call.Body());
+    Saves::Store(call.Db(), call.Player(), save, call.Now());
+    return Done();
+}
+
+Reply DownloadUserData(Call& call) {
+    if (auto set = Saves::LoadSet(call.Db(), call.Player())) return Reply::Raw(std::move(*set));
+    // With an empty set the game would never offer the first upload.
+    const std::string version = call.request.Header(Protocol::VersionHeader);
+    return Json::Object{{"FB_ID", std::to_string(call.Player())},
+                        {"GAME_VERSION", Text::IsPlainName(version) ? version : "0.0"}};
+}
+
+Reply CheckRemovedCars(Call& call) {
+    call.Body();
+    const std::vector<std::string> garageIds = Saves::AnnounceWithdrawals(call.Db(), call.Player());
+    return Json::Array(garageIds.begin(), garageIds.end());
+}
+
+Reply CarsRemoved(Call& call) {
+    call.Body();
+    Saves::ConfirmWithdrawals(call.Db(), call.Player());
+    return Done();
+}
+
+const Register<Endpoint> actions{
+    {"UploadUserData", Access::Player, UploadUserData, maxSetBytes},
+    {"DownloadUserDataTest", Access::Player, DownloadUserData},
+    {"CheckRemovedCars", Access::Player, CheckRemovedCars},
+    {"CarsRemoved", Access::Player, CarsRemoved},
+};
+
+std::string ListCars(Order& order) {
+    std::string lines = "garage id\tmodel";
+    for (const SavedCar& car : Saves::Cars(order.Db(), order.Player(0))) {
+        lines += fmt::format("\n{}\t{}", car.garageId, car.carId);
+    }
+    return lines;
+}
+
+std::string WithdrawCar(Order& order) {
+    const UserId player = order.Player(0);
+    if (!Saves::FindCar(order.Db(), player, order.Text(1))) throw Error("That player has no car \"{}\"", order.Text(1));
+    Saves::Withdraw(order.Db(), player, order.Text(1));
+    return "The car goes when the player next opens the main menu";
+}
+
+const Register<Command> commands{
+    {"cars", "PLAYER", "Lists the cars of a player's cloud save", ListCars},
+    {"withdraw-car", "PLAYER GARAGE_ID", "Takes a car out of a player's garage", WithdrawCar},
+};
+
+} // namespace
+} // namespace rz::server

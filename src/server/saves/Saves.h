@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/json/Json.h"
+#include "server/core/Site.h"
+
+namespace rz::server {
+
+// A car of a player's last upload.
+struct SavedCar {
+    std::string garageId;
+    std::string carId;
+    bool hidden = false;
+    // Above 0 when it is for sale.
+    std::int64_t minPrice = 0;
+};
+
+// A sync data set, taken apart for the features that read other players' garages and recordings.
+struct Save {
+    struct Car : SavedCar {
+        std::string record;
+    };
+
+    // Throws a Refusal for anything but an object of texts. A car without a usable id is not listed.
+    static Save FromSet(const Json& set);
+
+    std::string set;
+    std::string gameVersion;
+    // JSON, and the garage id of the car that it names; empty for none.
+    std::string lastHopping;
+    std::string hoppingCar;
+    std::vector<Car> cars;
+};
+
+// The tables `saves`, `cars` and `withdrawn_cars`, and the view `garage`: the cars that are not withdrawn.
+namespace Saves {
+
+void Store(Database& db, UserId player, const Save& save, std::int64_t now);
+// The JSON of the last upload.
+std::optional<std::string> LoadSet(Database& db, UserId player);
+// The version of the game that made it; empty for none.
+std::string GameVersion(Database& db, UserId player);
+
+// In garage order. Withdrawn cars are in none of these three.
+std::vector<SavedCar> Cars(Database& db, UserId player);
+std::optional<SavedCar> FindCar(Database& db, UserId player, std::string_view garageId);
+// The car record's JSON.
+std::optional<std::string> CarRecord(Database& db, UserId player, std::string_view garageId);
+
+// The game is told to remove the car, and told again whenever an upload brings it back.
+void Withdraw(Database& db, UserId player, std::string_view garageId);
+// The player may own that car again. False when it was not withdrawn.
+bool Reinstate(Database& db, UserId player, std::string_view garageId);
+// The garage ids that the game has to remove. Confirming settles those that were announced, and no later one.
+std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player);
+void ConfirmWithdrawals(Database& db, UserId player);
+
+} // namespace Saves
+} // namespace rz::server

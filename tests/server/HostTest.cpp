@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include "support/ServerTest.h"
+
+namespace rz::server {
+namespace {
+
+using testing::HasSubstr;
+
+class HostTest : public ServerTest {
+protected:
+    // Speaks TLS to the server, with none of an HTTP client's manners. Returns all that it answers.
+    std::string SendRaw(const std::string& bytes) {
+        const TemporaryFolder folder;
+        Files::Write(folder / "in", bytes);
+        const std::string url = server->Url();
+        const std::string command = fmt::format("openssl s_client -quiet -connect {0} <{1}/in >{1}/out 2>/dev/null",
+                                                url.substr(8, url.size() - 9), folder.Location().string());
+        [[maybe_unused]] const int status = std::system(command.c_str());
+        return Files::Read(folder / "out");
+    }
+};
+
+TEST_F(HostTest, ServesTheNewestBundlesAndNothingOutsideTheirFolder) {
+    EXPECT_EQ(StatusOf(nobody, "GetBundlesLink"), 404);
+    for (const char* version : {"9", "10", "notes"}) Files::Write(bundleFolder / version / "Android/manifest.dat", version);
+    Files::Write(bundleFolder / "11/Android/half_1", "not published yet");
+    std::filesystem::create_directory_symlink(serverFolder.Location(), bundleFolder / "link");
+    EXPECT_EQ(Send("GetBundlesLink", {}).body, "10");
+    EXPECT_EQ(Send("/bundles/10/Android/manifest.dat", {}).body, "10");
+
+    const std::string key = (serverFolder / "key.pem").string();
+    const std::string sibling = "%2F" + serverFolder.Location().filename().string() + "%2Fkey.pem";
+    for (const std::string& path : std::vector<std::string>{key, "%2e%2e" + sibling, "link/key.pem", "10/Android", "10%00"}) {
+        EXPECT_EQ(Send("/bundles/" + path, {}).status, 404) << path;
+    }
+}
+
+TEST_F(HostTest, RefusesWhatIsNotHttpOrHasNoEndAndStaysUp) {
+    const std::string post = "POST /ruziruza_test/GetBan.php HTTP/1.1\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"\x01\x02 rubbish\r\n\r\n", "400"},
+        {post + "X: " + std::string(100'000, 'x'), "400"},
+        {post + "Content-Length: -1\r\n\r\n", "400"},
+        {post + "Content-Length: 99999999999\r\n\r\n", "413"},
+        {post + "Transfer-Encoding: chunked\r\n\r\nffffffff\r\n", "411"},
+        {"DELETE /bundles/1 HTTP/1.1\r\n\r\n", "405"},
+    };
+    for (const auto& [bytes, status] : cases) {
+        EXPECT_THAT(SendRaw(bytes), HasSubstr(std::string("HTTP/1.1 ") + status)) << bytes.substr(0, 70);
+    }
+    EXPECT_EQ(StatusOf(ana, "GetNickAndClub"), 200);
+}
+
+TEST_F(HostTest, ASecondServerCannotTakeThePort) {
+    const TemporaryFolder other;
+    const int port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+    EXPECT_THAT(FailureOf([&] { Server({.folder = other.Location(), .port = port}); }), HasSubstr("Cannot listen"));
+}
+
+} // namespace
+} // namespace rz::server
