@@ -38,7 +38,8 @@ private:
 void SignedInRequests() {
     const TemporaryFolder folder;
     std::optional<server::Server> server;
-    Report("server-first-start", 1000 * SecondsOf([&] { server.emplace(server::ServerOptions{folder.Location()}); }), "ms");
+    Report("server-first-start", 1000 * SecondsOf([&] { server.emplace(server::ServerOptions{folder.Location()}); }),
+           "ms");
 
     std::vector<std::unique_ptr<Player>> players;
     for (int i = 0; i < playerCount; ++i) players.push_back(std::make_unique<Player>(*server, i));

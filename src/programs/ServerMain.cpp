@@ -65,7 +65,8 @@ int main(int argc, char** argv) try {
     std::ranges::sort(commands, {}, &Command::name);
     for (const Command& command : commands) {
         CLI::App* operation = add(command.name, command.help);
-        if (!command.arguments.empty()) operation->add_option("arguments", words)->type_name(std::string(command.arguments));
+        if (!command.arguments.empty())
+            operation->add_option("arguments", words)->type_name(std::string(command.arguments));
     }
     CLI11_PARSE(app, argc, argv);
 

@@ -48,7 +48,8 @@ TEST_F(AccessTest, RubbishIsRefusedOrHarmlessAndTooMuchIsNotRead) {
     HttpHeaders headers = ana.Headers();
     headers[Protocol::OperatorHeader] = Operate({"operator-key"});
     const std::string before = DumpDatabase();
-    const std::string rubbish[] = {"{\"a\":", "[1]", "null", std::string("\0\xff\xfe", 3), std::string(5000, '['), "{}"};
+    const std::string rubbish[] = {"{\"a\":", "[1]", "null", std::string("\0\xff\xfe", 3), std::string(5000, '['),
+                                   "{}"};
 
     for (const Endpoint& endpoint : Registered<Endpoint>()) {
         if (endpoint.name == "/social/logout") continue;

@@ -85,7 +85,8 @@ TEST_F(AccountsTest, ACommandThatDoesNotFitSaysWhyAndChangesNothing) {
 TEST(MigrationTest, EachNumberIsAppliedOnceEvenWhenItArrivesLate) {
     const TemporaryFolder folder;
     Database db(folder / "test.db");
-    const Migration table{1, "CREATE TABLE t (n)"}, five{5, "INSERT INTO t VALUES (5)"}, three{3, "INSERT INTO t VALUES (3)"};
+    const Migration table{1, "CREATE TABLE t (n)"}, five{5, "INSERT INTO t VALUES (5)"},
+        three{3, "INSERT INTO t VALUES (3)"};
     Migrate(db, {five, table});
     EXPECT_THROW(Migrate(db, {table, three, five, {9, "nonsense"}}), Error);
     Migrate(db, {table, three, five});

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(HostTest, ServesTheNewestBundlesAndNothingOutsideTheirFolder) {
     EXPECT_EQ(StatusOf(nobody, "GetBundlesLink"), 404);
-    for (const char* version : {"9", "10", "notes"}) Files::Write(bundleFolder / version / "Android/manifest.dat", version);
+    for (const char* version : {"9", "10", "notes"})
+        Files::Write(bundleFolder / version / "Android/manifest.dat", version);
     Files::Write(bundleFolder / "11/Android/half_1", "not published yet");
     std::filesystem::create_directory_symlink(serverFolder.Location(), bundleFolder / "link");
     EXPECT_EQ(Send("GetBundlesLink", {}).body, "10");
@@ -31,7 +32,8 @@ TEST_F(HostTest, ServesTheNewestBundlesAndNothingOutsideTheirFolder) {
 
     const std::string key = (serverFolder / "key.pem").string();
     const std::string sibling = "%2F" + serverFolder.Location().filename().string() + "%2Fkey.pem";
-    for (const std::string& path : std::vector<std::string>{key, "%2e%2e" + sibling, "link/key.pem", "10/Android", "10%00"}) {
+    for (const std::string& path :
+         std::vector<std::string>{key, "%2e%2e" + sibling, "link/key.pem", "10/Android", "10%00"}) {
         EXPECT_EQ(Send("/bundles/" + path, {}).status, 404) << path;
     }
 }

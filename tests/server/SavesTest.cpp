@@ -10,9 +10,11 @@ using CatalogueTest = ServerTest;
 TEST_F(SavesTest, EachPlayerGetsBackTheirOwnLastUpload) {
     EXPECT_EQ(Ask(ana, "DownloadUserDataTest").Write(), R"({"FB_ID":"1001","GAME_VERSION":"3.3.3"})");
 
-    const Json set = Json::Object{{"FB_ID", bob.id}, {"GOLD", "7"}, {"LAST_HOPPING", nullptr}, {"É", std::string(1 << 20, 'x')}};
+    const Json set =
+        Json::Object{{"FB_ID", bob.id}, {"GOLD", "7"}, {"LAST_HOPPING", nullptr}, {"É", std::string(1 << 20, 'x')}};
     Ask(ana, "UploadUserData", set);
-    for (const Json::Object& broken : {Json::Object{{"GOLD", 7}}, {{"GOLD", "lots"}}, {{"GARAGE_CARS", "[{"}}, {{"GARAGE_CARS", "{}"}}}) {
+    for (const Json::Object& broken :
+         {Json::Object{{"GOLD", 7}}, {{"GOLD", "lots"}}, {{"GARAGE_CARS", "[{"}}, {{"GARAGE_CARS", "{}"}}}) {
         EXPECT_EQ(StatusOf(ana, "UploadUserData", broken), 400) << Json(broken).Write();
     }
     RestartServer();

@@ -22,6 +22,8 @@ struct GameBalance {
     int expForDanceRepeatMove = 350;
     int moneyForDanceRepeatMove = 350;
 };
-BOOST_DESCRIBE_STRUCT(GameBalance, (), (id, moneyForPlayMinutes, moneyForHundredScore, expForPlayMinutes, expForHundredScore, goldForMinutes, goldWinCount, expForHopping, expForDanceRepeatMove, moneyForDanceRepeatMove))
+BOOST_DESCRIBE_STRUCT(GameBalance, (),
+                      (id, moneyForPlayMinutes, moneyForHundredScore, expForPlayMinutes, expForHundredScore,
+                       goldForMinutes, goldWinCount, expForHopping, expForDanceRepeatMove, moneyForDanceRepeatMove))
 
 } // namespace rz

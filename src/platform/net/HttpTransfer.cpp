@@ -68,14 +68,16 @@ void* HttpTransfer::Begin() {
     set(CURLOPT_HTTPHEADER, _headers);
 
     set(CURLOPT_HEADERDATA, this);
-    set(CURLOPT_HEADERFUNCTION, +[](char* bytes, size_t, size_t count, void* self) {
-        static_cast<HttpTransfer*>(self)->ReadHeader({bytes, count});
-        return count;
-    });
+    set(
+        CURLOPT_HEADERFUNCTION, +[](char* bytes, size_t, size_t count, void* self) {
+            static_cast<HttpTransfer*>(self)->ReadHeader({bytes, count});
+            return count;
+        });
     set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* self) -> size_t {
-        return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
-    });
+    set(
+        CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* self) -> size_t {
+            return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+        });
     return _handle;
 }
 

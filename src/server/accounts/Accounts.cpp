@@ -37,7 +37,8 @@ Profile ProfileOf(const SqlRow& row) {
 }
 
 std::optional<Profile> FindWhere(Database& db, const char* condition, const auto& value) {
-    const auto row = db.QueryOne(std::string("SELECT id, name, nick, avatar, club FROM players WHERE ") + condition, value);
+    const auto row =
+        db.QueryOne(std::string("SELECT id, name, nick, avatar, club FROM players WHERE ") + condition, value);
     return row ? std::optional(ProfileOf(*row)) : std::nullopt;
 }
 

@@ -54,7 +54,8 @@ Reply Picture(Call& call) {
 
     std::vector<Path> pictures;
     std::error_code missing;
-    for (const Path& file : std::filesystem::directory_iterator(call.site.contentFolder / "Avatars", missing)) {
+    for (const Path& file :
+         std::filesystem::directory_iterator(call.site.contentFolder / "resources/Avatars", missing)) {
         if (file.extension() == ".png") pictures.push_back(file);
     }
     if (pictures.empty()) throw Refusal(404, "No pictures");

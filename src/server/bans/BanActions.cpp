@@ -27,7 +27,10 @@ std::string Impose(Order& order, const std::string& subject) {
     Ban ban{order.Now() + order.Integer(1, 1, mostHours) * secondsPerHour, order.Text(2)};
     const std::string blocks = order.Text(3).empty() ? "game,chat,trade" : order.Text(3);
     for (const std::string_view block : Text::Split(blocks, ',')) {
-        bool* flag = block == "game" ? &ban.game : block == "chat" ? &ban.chat : block == "trade" ? &ban.trade : nullptr;
+        bool* flag = block == "game"    ? &ban.game
+                     : block == "chat"  ? &ban.chat
+                     : block == "trade" ? &ban.trade
+                                        : nullptr;
         if (!flag) throw Error("\"{}\" is not game, chat or trade", block);
         *flag = true;
     }

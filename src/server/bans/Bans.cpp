@@ -36,9 +36,9 @@ bool Lift(Database& db, std::string_view subject) {
 
 Ban InForce(Database& db, std::optional<UserId> player, std::string_view device, std::int64_t now) {
     Ban ban;
-    for (const SqlRow& row :
-         db.Query("SELECT until, reason, game, chat, trade FROM bans WHERE subject IN (?, ?) AND until > ? ORDER BY until",
-                  player ? OfPlayer(*player) : "", OfDevice(device), now)) {
+    for (const SqlRow& row : db.Query(
+             "SELECT until, reason, game, chat, trade FROM bans WHERE subject IN (?, ?) AND until > ? ORDER BY until",
+             player ? OfPlayer(*player) : "", OfDevice(device), now)) {
         ban = {row.Integer(0), row.Text(1), ban.game || row.Int(2), ban.chat || row.Int(3), ban.trade || row.Int(4)};
     }
     return ban;

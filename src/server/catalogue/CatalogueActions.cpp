@@ -12,7 +12,8 @@ namespace {
 
 Reply Serve(Call& call, const char* name) {
     if (auto given = Switches::Get(call.Db(), name)) return Reply::Raw(std::move(*given));
-    return Reply::File(call.site.contentFolder / "GameDataResources" / fmt::format("{}.json", name), "application/json");
+    return Reply::File(call.site.contentFolder / "resources/GameDataResources" / fmt::format("{}.json", name),
+                       "application/json");
 }
 
 std::string CheckedShop(std::string_view text) {

@@ -14,9 +14,7 @@ std::vector<Entry>& Registered() {
 // A static object of this kind, in a feature's own source file, is all that it takes to add entries.
 template <class Entry>
 struct Register {
-    Register(std::initializer_list<Entry> entries) {
-        Registered<Entry>().insert(Registered<Entry>().end(), entries);
-    }
+    Register(std::initializer_list<Entry> entries) { Registered<Entry>().insert(Registered<Entry>().end(), entries); }
 };
 
 } // namespace rz::server

@@ -23,7 +23,8 @@ const Endpoint& Router::Find(Call& call) const {
     for (const Endpoint& endpoint : _patterns) {
         const std::string_view before = endpoint.name.substr(0, endpoint.name.find('*'));
         const std::string_view after = endpoint.name.substr(before.size() + 1);
-        if (path.size() <= before.size() + after.size() || !path.starts_with(before) || !path.ends_with(after)) continue;
+        if (path.size() <= before.size() + after.size() || !path.starts_with(before) || !path.ends_with(after))
+            continue;
         call.wildcard = path.substr(before.size(), path.size() - before.size() - after.size());
         return endpoint;
     }

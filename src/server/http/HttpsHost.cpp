@@ -108,11 +108,11 @@ private:
             return connection.ended;
         });
         const bool taken = _connections.size() < maxConnections && Guard([&] {
-            std::list<Connection> fresh(1);
-            fresh.front().socket = socket;
-            fresh.front().thread = std::thread(&Listener::Serve, this, std::ref(fresh.front()));
-            _connections.splice(_connections.end(), fresh);
-        });
+                               std::list<Connection> fresh(1);
+                               fresh.front().socket = socket;
+                               fresh.front().thread = std::thread(&Listener::Serve, this, std::ref(fresh.front()));
+                               _connections.splice(_connections.end(), fresh);
+                           });
         if (!taken) close(socket);
         return taken;
     }
@@ -156,7 +156,8 @@ private:
         if (!length) return 400;
         if (*length > _responder.bodyLimit(HeadOf(in))) return 413;
 
-        if (in.get_header_value("Expect") == "100-continue") stream.httplib::Stream::write("HTTP/1.1 100 Continue\r\n\r\n");
+        if (in.get_header_value("Expect") == "100-continue")
+            stream.httplib::Stream::write("HTTP/1.1 100 Continue\r\n\r\n");
         stream.Allow(*length, bodyTime);
         std::array<char, 16 << 10> chunk;
         while (in.body.size() < *length) {

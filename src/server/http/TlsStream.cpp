@@ -82,8 +82,8 @@ ssize_t TlsStream::write(const char* bytes, size_t size) {
 
 bool TlsStream::Flush() {
     const bool sent = _output.empty() || Complete(Clock::now() + writeTime, [this] {
-        return SSL_write(_tls, _output.data(), static_cast<int>(_output.size()));
-    });
+                          return SSL_write(_tls, _output.data(), static_cast<int>(_output.size()));
+                      });
     _output.clear();
     return sent;
 }

@@ -63,8 +63,8 @@ std::string GameVersion(Database& db, UserId player) {
 
 std::vector<SavedCar> Cars(Database& db, UserId player) {
     std::vector<SavedCar> cars;
-    for (const SqlRow& row :
-         db.Query("SELECT garage_id, car_id, hidden, min_price FROM garage WHERE player = ? ORDER BY position", player)) {
+    for (const SqlRow& row : db.Query(
+             "SELECT garage_id, car_id, hidden, min_price FROM garage WHERE player = ? ORDER BY position", player)) {
         cars.push_back(CarOf(row));
     }
     return cars;
@@ -90,10 +90,11 @@ bool Reinstate(Database& db, UserId player, std::string_view garageId) {
 
 std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player) {
     std::vector<std::string> garageIds;
-    for (const SqlRow& row : db.Query("UPDATE withdrawn_cars SET state = 'announced' WHERE player = ?1 AND "
-                                      "(state <> 'confirmed' OR garage_id IN (SELECT garage_id FROM cars WHERE player = ?1)) "
-                                      "RETURNING garage_id",
-                                      player)) {
+    for (const SqlRow& row :
+         db.Query("UPDATE withdrawn_cars SET state = 'announced' WHERE player = ?1 AND "
+                  "(state <> 'confirmed' OR garage_id IN (SELECT garage_id FROM cars WHERE player = ?1)) "
+                  "RETURNING garage_id",
+                  player)) {
         garageIds.push_back(row.Text(0));
     }
     return garageIds;

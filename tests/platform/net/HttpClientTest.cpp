@@ -70,8 +70,9 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
     EXPECT_TRUE(targetIsUntouched());
 
     std::promise<HttpResponse> cutOff;
-    client.Send({.url = host.Url(), .saveTo = target}, [&](HttpResponse response) { cutOff.set_value(response); },
-                [&](std::uint64_t) { std::filesystem::resize_file(source, 0); });
+    client.Send(
+        {.url = host.Url(), .saveTo = target}, [&](HttpResponse response) { cutOff.set_value(response); },
+        [&](std::uint64_t) { std::filesystem::resize_file(source, 0); });
     EXPECT_FALSE(cutOff.get_future().get().Ok());
     EXPECT_TRUE(targetIsUntouched());
 
