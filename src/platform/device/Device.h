@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Files.h"
+
+// What the game asks of the machine that it runs on. A run without a window leaves the desktop alone. Main thread
+// only. For the network, see platform/net/Reachability.h.
+namespace rz::Device {
+
+// Where everything that outlasts the run is kept.
+const Path& DataFolder();
+// Random, and kept in the data folder: it tells nothing about the machine.
+std::string UniqueIdentifier();
+// Such as "Linux 6.1 x86_64".
+std::string OperatingSystem();
+
+// A desktop has nobody to ask, so a request is granted.
+bool HasPermission(const std::string& permission);
+void RequestPermission(const std::string& permission);
+
+// Hands a web, mail or store link to the program that the system has for it. False for a link of any other kind,
+// or when that failed.
+bool OpenUrl(const std::string& url);
+// Those of this run.
+const std::vector<std::string>& OpenedUrls();
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+void KeepScreenAwake(bool awake);
+
+// Of the disk that holds the data folder, in whole megabytes.
+struct StorageSpace {
+    std::int64_t total = 0;
+    std::int64_t available = 0;
+    std::int64_t busy = 0;
+};
+StorageSpace MeasureStorage();
+
+} // namespace rz::Device

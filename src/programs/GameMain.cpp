@@ -1,0 +1,78 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/Version.h"
+#include "platform/core/Text.h"
+#include "platform/display/Screen.h"
+
+using namespace rz;
+
+namespace {
+
+constexpr std::chrono::microseconds shortestFrame(1'000'000 / 120);
+
+Path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && Path(dataHome).is_absolute()) return Path(dataHome) / "ruziruza";
+    const char* home = std::getenv("HOME");
+    if (!home) throw Error("There is no home folder; name a data folder with --data-dir");
+    return Path(home) / ".local/share/ruziruza";
+}
+
+void ReadSize(const std::string& size, EngineOptions& options) {
+    const auto sides = Text::Split(size, 'x');
+    const auto side = [&](size_t index) {
+        const int pixels = sides.size() == 2 ? Text::ToNumber<int>(sides[index]).value_or(0) : 0;
+        if (pixels < 240 || pixels > 8192) throw CLI::ValidationError("--size", "expected WxH, each from 240 to 8192");
+        return pixels;
+    };
+    options.width = side(0);
+    options.height = side(1);
+}
+
+void Play(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    Screen::Open();
+    for (auto last = Clock::now(); !engine.IsQuitting();) {
+        std::this_thread::sleep_until(last + shortestFrame);
+        const auto now = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), true);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.engine = {.window = true, .seed = static_cast<std::uint64_t>(DateTime::SystemUtcNow().ticks)}};
+
+    CLI::App program("Ruziruza: build a car with hydraulics, and make it hop and dance.");
+    program.set_version_flag("--version", fmt::format("Ruziruza {}", Version::Game));
+    program.add_option("--data-dir", options.engine.dataFolder, "Where progress is kept [$XDG_DATA_HOME/ruziruza]")
+        ->type_name("DIR");
+    CLI::Option* server =
+        program.add_option("--server", options.server, "Play on this server, not the built-in one")->type_name("URL");
+    program.add_option("--trust", options.trust, "That server's certificate")
+        ->option_text("PEM")
+        ->check(CLI::ExistingFile)
+        ->needs(server);
+    program.add_flag("--offline", options.offline, "Play as if there were no network");
+    program
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { ReadSize(size, options.engine); }, "Of the window [1280x720]")
+        ->type_name("WxH");
+    program.add_flag("--fullscreen", options.engine.fullscreen, "Fill the screen");
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
+        Game game(options);
+        Play(game.GetEngine());
+    } catch (const std::exception& exception) {
+        fmt::print(stderr, "ruziruza: {}\n", exception.what());
+        return 1;
+    }
+    return 0;
+}
