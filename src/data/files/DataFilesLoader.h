@@ -2,6 +2,7 @@
 
 #include "data/files/DataFile.h"
 #include "data/serialization/SerializeFactory.h"
+#include "platform/json/CompleteJson.h"
 
 namespace rz {
 
@@ -10,7 +11,7 @@ template <class T>
 class DataFilesLoader {
 public:
     explicit DataFilesLoader(const std::string& fileName) : _file(fileName) {
-        _file.Read([this](const std::string& json) { _data = Serializer::Deserialize<T>(json); });
+        _file.Read([this](const std::string& json) { _data = FromCompleteJson<T>(Json::Parse(json)); });
     }
 
     // None when there is neither a cached nor a built-in copy.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/ServerTest.h"
+
+namespace rz {
+
+// A running engine with the settings store, at home on a real server.
+class BackendTest : public EngineTest, public TestServer {
+protected:
+    BackendTest();
+    ~BackendTest() override;
+
+    // Logs the game in, as the log-in window does, and returns the same login for TestServer's calls.
+    TestPlayer LogIn(const std::string& name);
+};
+
+} // namespace rz
