@@ -11,7 +11,7 @@
 namespace rz {
 
 BackendTest::BackendTest() {
-    ManagerLocator::RegisterManager<ISettingsManager>(std::make_unique<SettingsManager>());
+    ManagerLocator::RegisterManager<ISettingsManager>(std::make_unique<SettingsManager>(), true);
     AssistantLocator::RegisterAssistant<ISettingsAssistant>(std::make_unique<SettingsAssistant>());
     Web::SetHome({server->Url(), "test", server->CertificatePem()});
 }

@@ -60,7 +60,8 @@ bool Execute(Owner owner, HttpRequest request, std::function<void(PhpReply)> don
     request.headers[PLATFORM_API_KEY] = MD5my::Md5Sum(Configuration().Get(sequreKey));
     request.headers[Protocol::VersionHeader] = BuildVersion;
     request.timeoutSeconds = Configuration().Get(connectionTimeout);
-    Web::Send(owner, std::move(request), [done = std::move(done)](HttpResponse response) { done(ReplyOf(std::move(response))); });
+    Web::Send(owner, std::move(request),
+              [done = std::move(done)](HttpResponse response) { done(ReplyOf(std::move(response))); });
     return true;
 }
 

@@ -71,7 +71,8 @@ SyncDataSet SyncDataSet::Collect() {
         if (const auto number = Store().Find<int>(key)) values[key] = std::to_string(*number);
     }
     const auto& hopping = Settings().LastHopping;
-    values[hopping.Key()] = Store().HasKey(hopping.Key()) ? std::optional(Serializer::Serialize(hopping.Get())) : std::nullopt;
+    values[hopping.Key()] =
+        Store().HasKey(hopping.Key()) ? std::optional(Serializer::Serialize(hopping.Get())) : std::nullopt;
 
     std::vector<CarData> cars;
     for (const SimpleCarData& entry : Settings().SimpleGarageCarsList.Get()) {

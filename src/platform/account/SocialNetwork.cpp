@@ -39,7 +39,8 @@ struct Login {
 
     void Remember(const AccessToken& given) {
         token = given;
-        const Json stored = Json::Object{{"server", Web::GetHome().name}, {"id", given.UserId}, {"token", given.TokenString}};
+        const Json stored =
+            Json::Object{{"server", Web::GetHome().name}, {"id", given.UserId}, {"token", given.TokenString}};
         Guard([&] { Files::Write(file, stored.Write(), Files::Access::OwnerOnly); });
     }
 
