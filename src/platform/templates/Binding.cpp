@@ -23,6 +23,12 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+ValueRef MemberOf(Component& component, std::string_view path) {
+    const auto [className, rest] = SplitAt(path, '.');
+    const ValueRef value = Reflect(component);
+    return value ? FindMember(value, !rest.empty() && value.type->IsA(className) ? rest : path) : ValueRef();
+}
+
 SceneObject* Above(SceneObject& object, const SceneObject& root) {
     if (&object == &root) return nullptr;
     // Parent() hides a scene, which may be the root.
@@ -108,12 +114,8 @@ ValueRef FindMember(ValueRef record, std::string_view path) {
 }
 
 ValueRef FindMember(SceneObject& object, std::string_view path) {
-    const auto [className, rest] = SplitAt(path, '.');
     for (const auto& component : object.Components()) {
-        const ValueRef value = Reflect(*component);
-        if (!value) continue;
-        if (const ValueRef member = FindMember(value, !rest.empty() && value.type->IsA(className) ? rest : path))
-            return member;
+        if (const ValueRef member = MemberOf(*component, path)) return member;
     }
     return {};
 }
@@ -163,9 +165,11 @@ void Link(ValueRef value, std::string_view text, SceneObject& from, SceneObject&
 
 void BindField(std::string_view member, SceneObject& object, SceneObject& root) {
     for (SceneObject* holder = &object; holder; holder = Above(*holder, root)) {
-        const ValueRef value = FindMember(*holder, member);
-        // A label's own `text` is not what field="text" means.
-        if (value && NeedsTree(*value.type) && value.type->kind != Kind::Operations) return Point(value, object);
+        for (const auto& component : holder->Components()) {
+            const ValueRef value = MemberOf(*component, member);
+            // A label's own `text` is not what field="text" means.
+            if (value && NeedsTree(*value.type) && value.type->kind != Kind::Operations) return Point(value, object);
+        }
     }
     throw Error("no component at or above {} has a handle named {}", object.name, member);
 }

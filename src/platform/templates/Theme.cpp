@@ -25,15 +25,20 @@ T Parsed(std::string_view name) {
 std::shared_ptr<const Theme> Theme::Current() {
     return AssetCache::Get<Theme>(themeAddress, [] {
         auto theme = std::make_shared<Theme>();
-        for (const Markup& element : Markup::Parse(Resources::Read(themeAddress), themeAddress).children) {
-            try {
-                theme->Add(element);
-            } catch (const Error& error) {
-                throw element.origin.Fault(error.what());
-            }
-        }
+        theme->AddFile(themeAddress);
+        for (const std::string& address : Resources::List("Theme")) theme->AddFile(address);
         return theme;
     });
+}
+
+void Theme::AddFile(const std::string& address) {
+    for (const Markup& element : Markup::Parse(Resources::Read(address), address).children) {
+        try {
+            Add(element);
+        } catch (const Error& error) {
+            throw element.origin.Fault(error.what());
+        }
+    }
 }
 
 void Theme::Add(const Markup& element) {

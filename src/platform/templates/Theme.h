@@ -9,7 +9,7 @@ namespace rz {
 
 class SceneObject;
 
-// "Theme.xml": the named values that templates write as $name, and the styles.
+// "Theme.xml", then each area's "Theme/*.xml": the named values that templates write as $name, and the styles.
 //   <Value name="gold" is="#FFC24B"/>
 //   <Style name="primary" extends="button" color="$gold"/>
 // A style is a set of attributes. One that is named after a tag applies to every element with that tag.
@@ -30,6 +30,7 @@ public:
     std::string Substitute(std::string_view text) const;
 
 private:
+    void AddFile(const std::string& address);
     void Add(const Markup& element);
 
     std::map<std::string, std::string, std::less<>> _values;

@@ -181,6 +181,10 @@ void BuildTree(const Markup& expanded, SceneObject& root) {
 void ApplyStyle(SceneObject& object, std::string_view names) {
     for (const auto& [name, value, origin] : Theme::Current()->Styles(names)) {
         At(origin, [&] {
+            if (name == "component") {
+                for (const auto type : Text::Words(value)) EnsureComponent(object, type);
+                return;
+            }
             if (Binding::SetObjectAttribute(object, name, value)) return;
             ParseValue(Known(Binding::FindMember(object, name), name), value);
         });

@@ -91,8 +91,8 @@ TEST_F(TemplateTest, CloneRemapsWhatPointedInsideAndKeepsTheRest) {
 }
 
 TEST_F(TemplateTest, FragmentsTakeParametersSlotsStylesAndEdits) {
-    AddResource("Theme.xml", R"(<Theme><Value name="hot" is="#FF0000"/><Style name="TestLever" text="plain"/>
-                                <Style name="warning" color="$hot 0.5" text="careful"/></Theme>)");
+    AddResource("Theme/Test.xml", R"(<Theme><Value name="testHot" is="#FF0000"/><Style name="TestLever" text="plain"/>
+                                <Style name="testWarning" color="$testHot 0.5" text="careful"/></Theme>)");
     AddResource("Fragments/Console.xml", R"(
         <Fragment title="" extra="false">
           <Object>
@@ -106,7 +106,7 @@ TEST_F(TemplateTest, FragmentsTakeParametersSlotsStylesAndEdits) {
     SceneObject& full = Build(R"(
         <Console title="$$5" extra="true" scale="2">
           <Object name="Pedal" slot="foot"/>
-          <TestLever name="Alarm" style="warning" text="own"/>
+          <TestLever name="Alarm" style="testWarning" text="own"/>
           <Node find="Body" tag="edited"/>
         </Console>)");
     EXPECT_EQ(full.LocalScale(), Vector3(2));
@@ -121,7 +121,7 @@ TEST_F(TemplateTest, FragmentsTakeParametersSlotsStylesAndEdits) {
     EXPECT_FALSE(bare.Find("Extra"));
     const auto title = bare.Find("Title")->GetComponent<TestLever>();
     EXPECT_EQ(title->text, "plain");
-    ApplyStyle(title->Object(), "warning");
+    ApplyStyle(title->Object(), "testWarning");
     EXPECT_EQ(title->text, "careful");
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/Button.h"
+
+namespace rz {
+
+// While a finger or one of its keys is on it, it holds the VirtualInput button `button`, and pushes the axis `axis`
+// by `axisValue`.
+class VirtualButton : public Button {
+public:
+    Operations onPress;
+    Operations onRelease;
+
+    const std::string& ButtonName() const { return _button; }
+    const std::string& AxisName() const { return _axis; }
+
+private:
+    void OnPressedChanged(bool pressed) override;
+
+    std::string _button;
+    std::string _axis;
+    float _axisValue = 1;
+
+    BOOST_DESCRIBE_CLASS(VirtualButton, (Button), (onPress, onRelease), (), (_button, _axis, _axisValue))
+};
+
+} // namespace rz

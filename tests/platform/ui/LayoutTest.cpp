@@ -1,0 +1,69 @@
+#include "UiTest.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+namespace rz {
+namespace {
+
+class LayoutTest : public UiTest {
+protected:
+    std::string Where(std::string_view name) {
+        const Rect rect = Get(name).ScreenRect();
+        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", rect.position.x, rect.position.y, rect.size.x, rect.size.y);
+    }
+};
+
+TEST_F(LayoutTest, PlacesAWidgetByTheRulesOfItsParent) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Widget name="A" margin="10 20"/>)", "20 10 1240 700"},
+        {R"(<Widget name="A" anchor="bottomRight" width="25%" height="40" offset="-5 0"/>)", "955 680 320 40"},
+        {R"(<Row gap="10" padding="5"><Widget width="110"/><Widget grow="1"/><Widget name="A" grow="3" height="20"/></Row>)",
+         "420 350 855 20"},
+        {R"(<Row gap="0"><Widget grow="1" maxWidth="80"/><Widget name="A" grow="1" alignSelf="stretch"/></Row>)",
+         "80 0 1200 720"},
+        {R"(<Column justify="between"><Widget height="9"/><Widget name="A" height="20"/></Column>)", "0 700 1280 20"},
+        {R"(<Column name="A" anchor="center" gap="10" padding="5"><Widget width="90" height="20"/>
+              <Widget active="false" height="99"/><Object><Widget height="60"/></Object><Row hideEmpty="true"/></Column>)",
+         "590 310 100 100"},
+        {R"(<Row wrap="true" gap="10"><Widget width="700" height="30"/><Widget name="A" width="600" height="5"/></Row>)",
+         "0 40 600 5"},
+        {R"(<Grid cellWidth="500" cellHeight="50" gap="20"><Widget/><Widget/><Widget/><Widget name="A"/></Grid>)",
+         "650 70 630 50"},
+        {R"(<Grid rows="2" cellWidth="90" cellHeight="50" gap="10"><Widget/><Widget/><Widget name="A"/></Grid>)",
+         "100 0 90 50"},
+        {R"(<Widget width="200" height="100" scale="2" position="10 0 0"><Widget name="A" width="50%"/></Widget>)",
+         "550 260 200 200"},
+        {R"(<Column anchor="top" width="100" gap="0"><Widget height="100"/>
+              <Column><ScrollView name="A"><Widget height="5000"/></ScrollView></Column></Column>)",
+         "590 100 100 620"},
+    };
+    for (const auto& [widgets, expected] : cases) {
+        Show(widgets);
+        EXPECT_EQ(Where("A"), expected) << widgets;
+    }
+}
+
+TEST_F(LayoutTest, FollowsChangesOfTextAndHierarchy) {
+    Show(R"(<Column width="200" anchor="top" gap="0"><Label name="Text" size="20" lineHeight="1" text="1"/>
+              <Widget name="Gap" height="100"/><Widget name="Last" height="10"/></Column>)");
+    EXPECT_EQ(Where("Last"), "540 120 200 10");
+    Get<Label>("Text").SetText("a sentence that needs two lines");
+    EXPECT_EQ(Where("Last"), "540 140 200 10");
+    Destroy(canvas->FindDeep("Gap"));
+    RunFrames(1);
+    EXPECT_EQ(Where("Last"), "540 40 200 10");
+}
+
+TEST_F(LayoutTest, ReportsTextsThatAreCutShortOrOverlap) {
+    Show(R"(<Column anchor="topLeft" width="100">
+              <Label lines="1" text="just shrinks"/>
+              <Label lines="1" text="far too long to shrink into it"/>
+              <Label style="playerText" text="a player's endless nickname"/>
+            </Column>
+            <Label anchor="center" text="one"/><Label anchor="center" text="two"/>)");
+    EXPECT_THAT(Ui::TextFaults(),
+                testing::ElementsAre("\"far too long to shrink into it\" is cut short", "\"two\" overlaps \"one\""));
+}
+
+} // namespace
+} // namespace rz
