@@ -1,0 +1,20 @@
+#include "platform/render/View.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace rz {
+
+float View::HalfHeightAt(float distance) const {
+    return orthographic ? orthographicSize : distance * glm::tan(glm::radians(fieldOfView / 2));
+}
+
+Matrix4 View::Matrix() const {
+    const float height = orthographicSize;
+    const float width = height * Aspect();
+    Matrix4 projection = orthographic ? glm::orthoLH_NO(-width, width, -height, height, nearClip, farClip)
+                                      : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    if (flipped) projection[1][1] *= -1;
+    return projection * Compose({}, Inverse(rotation)) * Compose(-position);
+}
+
+} // namespace rz

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+#include "platform/reflect/Describe.h"
+#include "platform/scene/Layer.h"
+
+namespace rz {
+
+// What a view starts from: the sky (its background colour where there is none), that colour, or the picture of
+// the cameras before it, without or with their depths.
+enum class ClearMode { Sky, Color, Depth, Nothing };
+BOOST_DESCRIBE_ENUM(ClearMode, Sky, Color, Depth, Nothing)
+
+// How a scene is looked at, whatever the place.
+struct Lens {
+    // From the bottom to the top of the picture.
+    float fieldOfView = 60;
+    bool orthographic = false;
+    // Half the picture's height, in metres.
+    float orthographicSize = 5;
+    float nearClip = 0.2f;
+    float farClip = 600;
+    LayerMask cullingMask;
+    ClearMode clear = ClearMode::Sky;
+    Color background = Colors::Black;
+};
+
+BOOST_DESCRIBE_STRUCT(Lens, (),
+                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, clear, background))
+
+struct View : Lens {
+    Vector3 position;
+    Quaternion rotation;
+    // In pixels of the target, from its top left.
+    Rect viewport;
+    // Drawn into a texture, where clip-space y = -1 is the top.
+    bool flipped = false;
+
+    Vector3 Forward() const { return rotation * Axis::Forward; }
+    float Aspect() const { return viewport.size.x / viewport.size.y; }
+    // Half the picture's height in metres, that far ahead.
+    float HalfHeightAt(float distance) const;
+    // From the world to clip space.
+    Matrix4 Matrix() const;
+};
+
+} // namespace rz

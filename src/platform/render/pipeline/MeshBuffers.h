@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/geometry/MeshData.h"
+#include "platform/gl/Gpu.h"
+
+namespace rz {
+
+// Meshes in the GPU's own layout, on their way there.
+struct PackedMesh {
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        // The fourth is the occlusion. Bytes would make the reflections in paint wobble.
+        std::int16_t normal[4];
+        std::uint8_t color[4];
+    };
+
+    void Append(const MeshData& mesh, const std::vector<std::uint32_t>& distant = {},
+                const Matrix4& matrix = Matrix4(1));
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> distantIndices;
+};
+
+// A mesh on the GPU. Main thread only, except for its destruction.
+class MeshBuffers {
+public:
+    void Upload(const PackedMesh& mesh);
+    void Draw(bool distant = false) const;
+
+    explicit operator bool() const { return static_cast<bool>(_layout); }
+
+private:
+    GlObject _layout;
+    GlObject _vertices;
+    GlObject _indices;
+    int _count = 0;
+    // Zero when the full mesh serves for the distance too.
+    int _distantCount = 0;
+};
+
+// Turns normals as `matrix` turns a surface, though not to unit length.
+glm::mat3 NormalMatrix(const Matrix4& matrix);
+bool Mirrors(const Matrix4& matrix);
+
+} // namespace rz
