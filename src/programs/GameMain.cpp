@@ -1,12 +1,11 @@
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "app/Game.h"
 #include "app/Version.h"
-#include "platform/core/Text.h"
 #include "platform/display/Screen.h"
+#include "programs/GameArguments.h"
 
 using namespace rz;
 
@@ -20,17 +19,6 @@ Path DefaultDataFolder() {
     const char* home = std::getenv("HOME");
     if (!home) throw Error("There is no home folder; name a data folder with --data-dir");
     return Path(home) / ".local/share/ruziruza";
-}
-
-void ReadSize(const std::string& size, EngineOptions& options) {
-    const auto sides = Text::Split(size, 'x');
-    const auto side = [&](size_t index) {
-        const int pixels = sides.size() == 2 ? Text::ToNumber<int>(sides[index]).value_or(0) : 0;
-        if (pixels < 240 || pixels > 8192) throw CLI::ValidationError("--size", "expected WxH, each from 240 to 8192");
-        return pixels;
-    };
-    options.width = side(0);
-    options.height = side(1);
 }
 
 void Play(Engine& engine) {
@@ -50,19 +38,8 @@ int main(int argc, char** argv) {
 
     CLI::App program("Ruziruza: build a car with hydraulics, and make it hop and dance.");
     program.set_version_flag("--version", fmt::format("Ruziruza {}", Version::Game));
-    program.add_option("--data-dir", options.engine.dataFolder, "Where progress is kept [$XDG_DATA_HOME/ruziruza]")
-        ->type_name("DIR");
-    CLI::Option* server =
-        program.add_option("--server", options.server, "Play on this server, not the built-in one")->type_name("URL");
-    program.add_option("--trust", options.trust, "That server's certificate")
-        ->option_text("PEM")
-        ->check(CLI::ExistingFile)
-        ->needs(server);
+    AddGameArguments(program, options, "$XDG_DATA_HOME/ruziruza");
     program.add_flag("--offline", options.offline, "Play as if there were no network");
-    program
-        .add_option_function<std::string>(
-            "--size", [&](const std::string& size) { ReadSize(size, options.engine); }, "Of the window [1280x720]")
-        ->type_name("WxH");
     program.add_flag("--fullscreen", options.engine.fullscreen, "Fill the screen");
     CLI11_PARSE(program, argc, argv);
 

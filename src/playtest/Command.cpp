@@ -1,0 +1,105 @@
+#include "playtest/Command.h"
+
+#include "platform/core/Text.h"
+#include "platform/display/Screen.h"
+#include "platform/net/Reachability.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "playtest/Inspection.h"
+#include "playtest/Player.h"
+
+namespace rz::playtest {
+namespace {
+
+constexpr double defaultPatience = 30;
+
+Preferences::Value ParsePreference(Words& words) {
+    if (words.NextIsQuoted()) return words.Text();
+    const std::string& word = words.Word();
+    if (const auto integer = Text::ToNumber<int>(word)) return *integer;
+    if (const auto integer = Text::ToNumber<std::int64_t>(word)) return *integer;
+    if (const auto number = Text::ToNumber<float>(word)) return *number;
+    throw Error("{} is not a number or a quoted text", word);
+}
+
+Vector2 ParsePoint(Words& words) {
+    return {words.Number(), words.Number()};
+}
+
+Command Hold(const std::string& target, double seconds) {
+    return [=](Player& player) {
+        player.Press(target);
+        player.Wait(seconds - Time::UnscaledDelta());
+        player.Release(target);
+    };
+}
+
+Command ParseAction(const std::string& verb, Words& words) {
+    if (verb == "tap") return Hold(words.Word(), 0);
+    if (verb == "hold") {
+        const std::string& target = words.Word();
+        return Hold(target, words.Number());
+    }
+    if (verb == "press") return [target = words.Word()](Player& player) { player.Press(target); };
+    if (verb == "release") return [target = words.Word()](Player& player) { player.Release(target); };
+    if (verb == "slide") {
+        return [target = words.Word(), value = static_cast<float>(words.Number())](Player& player) {
+            player.Slide(target, value);
+        };
+    }
+    if (verb == "type")
+        return [target = words.Word(), text = words.Text()](Player& player) { player.Type(target, text); };
+    if (verb == "drag") {
+        return [from = ParsePoint(words), to = ParsePoint(words), seconds = words.Number()](Player& player) {
+            player.Drag(from * Screen::Size(), to * Screen::Size(), seconds);
+        };
+    }
+    if (verb == "wheel") {
+        return [at = ParsePoint(words), notches = words.Number()](Player& player) {
+            Input::Send({InputEvent::Kind::Wheel, 0, at * Screen::Size(), {0, notches}});
+            player.RunFrame();
+        };
+    }
+    if (verb == "key") {
+        return [name = words.Text(), seconds = words.AtEnd() ? 0 : words.Number()](Player& player) {
+            player.Key(name, seconds);
+        };
+    }
+    throw Error("{} is not a command", verb);
+}
+
+Command Parse(Words& words) {
+    const std::string& verb = words.Word();
+    if (verb == "wait") return [seconds = words.Number()](Player& player) { player.Wait(seconds); };
+    if (verb == "expect") return [condition = ParseCondition(words)](Player& player) { player.Until(condition, 0); };
+    if (verb == "until") {
+        return [condition = ParseCondition(words), seconds = words.Accept("within") ? words.Number() : defaultPatience](
+                   Player& player) { player.Until(condition, seconds); };
+    }
+    if (verb == "set") {
+        return
+            [key = words.Text(), value = ParsePreference(words)](Player&) { Service<Preferences>().Set(key, value); };
+    }
+    if (verb == "clock") return [seconds = words.Number()](Player&) { Calendar::Advance(seconds); };
+    if (verb == "network") {
+        const bool on = words.Accept("on");
+        if (!on && !words.Accept("off")) throw Error("the network is on or off");
+        return [on](Player&) { Reachability::Set(on); };
+    }
+    if (verb == "allow") return [text = words.Text()](Player& player) { player.Allow(text); };
+    if (verb == "shot") return [name = words.Text()](Player& player) { player.Shoot(name); };
+    if (verb == "dump") return [](Player&) { fmt::print("{}", Dump()); };
+    return ParseAction(verb, words);
+}
+
+} // namespace
+
+Command ParseCommand(const Line& line) {
+    Words words(line);
+    Command command = Parse(words);
+    words.End();
+    return command;
+}
+
+} // namespace rz::playtest

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Widget.h"
+#include "playtest/Condition.h"
+
+namespace rz::playtest {
+
+struct PlayerOptions {
+    Path shotFolder = ".";
+    bool realtime = false;
+    bool drawEveryFrame = false;
+    bool printLog = false;
+};
+
+// Plays the running engine as a person would: through pointers and keys, a frame at a time. It takes over the log
+// while it lives. Whatever goes wrong is thrown as an Error.
+class Player {
+public:
+    explicit Player(PlayerOptions options = {});
+    ~Player();
+
+    // Runs lines of script, for a benchmark or a test.
+    void Play(std::string_view lines);
+
+    void RunFrame();
+    void Wait(double seconds);
+    void Until(const Condition& condition, double seconds);
+
+    // Waits until the target would take a tap.
+    Widget& Reach(const std::string& target);
+    void Press(const std::string& target);
+    void Release(const std::string& target);
+    void Slide(const std::string& target, float value);
+    void Type(const std::string& target, const std::string& text);
+    // In pixels.
+    void Drag(Vector2 from, Vector2 to, double seconds);
+    void Key(const std::string& name, double seconds = 0, bool control = false);
+    void Shoot(const std::string& name) const;
+
+    void Allow(std::string text);
+    // Throws for an error line that was not allowed.
+    void CheckLog();
+
+private:
+    struct Finger {
+        int id;
+        Vector2 position;
+    };
+
+    Finger PutDown(Vector2 position);
+    void Send(InputEvent event);
+
+    PlayerOptions _options;
+    std::map<std::string, Finger> _held;
+    std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
+    int _secondsStill = 0;
+    Log::Sink _outerSink;
+    std::mutex _logMutex;
+    std::vector<std::string> _allowed;
+    std::vector<std::string> _errors;
+};
+
+} // namespace rz::playtest

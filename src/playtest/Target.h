@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+namespace rz::playtest {
+
+// The shown widgets that a target names, in layout order; just the Nth if it ends in #N.
+std::vector<Ref<Widget>> FindTargets(std::string_view target);
+
+// For each control that takes a tap now, the ways to name it.
+std::vector<std::string> DescribeTappableTargets();
+
+} // namespace rz::playtest
