@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/effects/AudioObject.h"
+#include "data/settings/ISettingsAssistant.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/sound/AudioClip.h"
@@ -21,7 +22,7 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-    // TODO(ISettingsAssistant): isEnabledSfx = the sfx setting
+    isEnabledSfx = Settings().sfx.Get();
 }
 
 void AudioManager::Play(Clip AudioManager::* effect, bool blockMultiplePlaying, float pitch) {

@@ -5,12 +5,12 @@
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/templates/Template.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace rz {
 namespace {
 
-class AudioManagerTest : public EngineTest {
+class AudioManagerTest : public GameTest {
 protected:
     AudioManagerTest() {
         Instantiate("Prefabs/Managers/AudioManager");
@@ -22,11 +22,6 @@ protected:
 };
 
 TEST_F(AudioManagerTest, ABlockingClipPlaysOnceForItsOwnLength) {
-    AudioManager::ins->isEnabledSfx = false;
-    Pump(true);
-    EXPECT_EQ(Sounding(), 0);
-
-    AudioManager::ins->isEnabledSfx = true;
     Pump(true);
     RunSeconds(AudioManager::ins->sfxHydraulicUp->Length() - 0.05);
     Pump(true);
@@ -39,6 +34,17 @@ TEST_F(AudioManagerTest, ABlockingClipPlaysOnceForItsOwnLength) {
     Pump(true);
     Pump(false);
     EXPECT_EQ(Sounding(), 2);
+}
+
+TEST_F(AudioManagerTest, StartsWithTheStoredSwitch) {
+    Settings().sfx.Set(false);
+    Destroy(AudioManager::ins->Object());
+    RunFrames(1);
+    Instantiate("Prefabs/Managers/AudioManager");
+    RunFrames(1);
+    Pump(true);
+    EXPECT_EQ(Sounding(), 0);
+    EXPECT_THAT(AudioManager::ins->playedSound, testing::IsEmpty());
 }
 
 TEST_F(AudioManagerTest, AChangeOfSceneLiftsTheBlock) {

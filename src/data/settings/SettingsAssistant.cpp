@@ -5,6 +5,7 @@
 
 #include "app/locators/AssistantLocator.h"
 #include "app/locators/ManagerLocator.h"
+#include "audio/AudioManager.h"
 #include "car/records/CarData.h"
 #include "data/settings/ISettingsManager.h"
 #include "data/settings/UserAchievement.h"
@@ -42,7 +43,7 @@ ISettingsAssistant& Settings() {
 }
 
 void ISettingsAssistant::PlayCoinSound() {
-    // TODO(AudioManager): if there is one, CreatePlayAudioObject(sfxMoney, false, 1, 1)
+    AudioManager::Play(&AudioManager::sfxMoney);
 }
 
 SettingsAssistant::SettingsAssistant() : ISettingsAssistant(ManagerLocator::Get<ISettingsManager>()) {}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+class AudioSource;
+
+// The music player of a scene.
+class MusicManager : public Component {
+public:
+    static inline Ref<MusicManager> ins;
+
+    Ref<AudioSource> source;
+
+    bool IsPlaying() const;
+
+    void OnCreate() override;
+
+    BOOST_DESCRIBE_CLASS(MusicManager, (Component), (source), (), ())
+};
+
+} // namespace rz
