@@ -4,6 +4,8 @@
 #include "platform/device/Configuration.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Scenes.h"
+#include "platform/web/Web.h"
+#include "server/Server.h"
 
 namespace rz {
 
@@ -14,7 +16,21 @@ Game::Game(GameOptions options)
     // store of an older build is wiped before anything is written to it.
     Configuration();
     const SettingsManager store;
+    FindServer();
     Scenes::Load("Scenes/BundlesLoader.xml");
+}
+
+Game::~Game() = default;
+
+void Game::FindServer() {
+    if (_options.server.empty()) {
+        _server = std::make_unique<server::Server>(server::ServerOptions{_options.engine.dataFolder / "server"});
+        Web::SetHome({_server->Url(), "built-in", _server->CertificatePem()});
+        return;
+    }
+    if (!_options.server.starts_with("https://")) throw Error("The server's address must begin with https://");
+    const std::string url = _options.server.ends_with('/') ? _options.server : _options.server + '/';
+    Web::SetHome({url, url, _options.trust.empty() ? "" : Files::Read(_options.trust)});
 }
 
 } // namespace rz

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Engine.h"
 #include "platform/storage/FolderLock.h"
 
 namespace rz {
+
+namespace server {
+class Server;
+}
 
 struct GameOptions {
     EngineOptions engine;
@@ -19,12 +25,16 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(GameOptions options);
+    ~Game();
 
     Engine& GetEngine() { return _engine; }
 
 private:
+    void FindServer();
+
     GameOptions _options;
     FolderLock _lock;
+    std::unique_ptr<server::Server> _server;
     Engine _engine;
 };
 

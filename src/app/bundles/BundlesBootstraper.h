@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/core/Files.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
 
 namespace rz {
 
 class AudioClip;
+class BundleDownloader;
+class DownloadScreen;
+struct BundleManifest;
 
 // The one component of the first scene, which lasts for the whole run. It brings the bundles up to date and goes on
 // to "LoadingScreen"; from then on it loads what is in them. The loading half is in BundlesLoading.cpp.
@@ -13,10 +17,19 @@ class BundlesBootstraper : public Component {
 public:
     static inline Ref<BundlesBootstraper> ins;
 
+    BundlesBootstraper();
+    ~BundlesBootstraper() override;
+
     void OnCreate() override;
     void OnStart() override;
 
+    void RetryDownloading();
+    void QuitGame();
+    // Goes on with the bundles that are there.
     void DownloadingCompleted();
+    // For a player who went on offline: leaves the garage for the update, and comes back.
+    void CheckUpdatesIfItsOfflineMode();
+    bool IsUpdatesChecked() const { return isUpdatesChecked; }
 
     // Makes "Bundles/..." addresses resolve, from the local manifest. Each load below does so first.
     void GetResources();
@@ -31,11 +44,27 @@ public:
 
 private:
     static Path BundlesFolder();
+    static bool HasIntactFiles();
 
+    void CheckLocalFiles();
+    void StartDownloader();
+    Routine GetBundlesLink();
+    void DownloadManifest();
+    void Download(const BundleManifest& manifest);
+    void Install(const BundleManifest& manifest);
+    void Fail(const std::string& error);
+
+    Ref<DownloadScreen> downloadingScreen;
+    // Owns the steps of one attempt, so that starting over drops them.
+    std::unique_ptr<Tracked> _attempt;
+    std::unique_ptr<BundleDownloader> downloader;
+    std::string bundlesVersionFromServer;
+    int _manifestFailures = 0;
+    bool isUpdatesChecked = false;
     // Cleared by an update, so that the next load mounts the new manifest.
     bool resources = false;
 
-    BOOST_DESCRIBE_CLASS(BundlesBootstraper, (Component), (DownloadingCompleted), (), ())
+    BOOST_DESCRIBE_CLASS(BundlesBootstraper, (Component), (RetryDownloading, QuitGame, DownloadingCompleted, CheckUpdatesIfItsOfflineMode), (), (downloadingScreen, bundlesVersionFromServer, isUpdatesChecked))
 };
 
 } // namespace rz

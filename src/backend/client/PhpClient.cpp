@@ -1,6 +1,6 @@
 #include "backend/client/PhpClient.h"
 
-#include "app/BuildVersion.h"
+#include "app/Version.h"
 #include "backend/client/MD5my.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "platform/account/SocialNetwork.h"
@@ -58,7 +58,7 @@ bool Execute(Owner owner, HttpRequest request, std::function<void(PhpReply)> don
         request.url = fmt::format("{}{}{}.php", Web::GetHome().url, Protocol::ProjectPath, request.url);
     }
     request.headers[PLATFORM_API_KEY] = MD5my::Md5Sum(Configuration().Get(sequreKey));
-    request.headers[Protocol::VersionHeader] = BuildVersion;
+    request.headers[Protocol::VersionHeader] = Version::Game;
     request.timeoutSeconds = Configuration().Get(connectionTimeout);
     Web::Send(owner, std::move(request),
               [done = std::move(done)](HttpResponse response) { done(ReplyOf(std::move(response))); });

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/BuildVersion.h"
+#include "app/Version.h"
 #include "app/locators/ManagerLocator.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
@@ -80,7 +80,7 @@ SyncDataSet SyncDataSet::Collect() {
     }
     if (!cars.empty()) values[garageCars] = Serializer::Serialize(cars);
     values[lastCloudSync] = std::to_string(Calendar::Now().ticks);
-    values[gameVersion] = BuildVersion;
+    values[gameVersion] = Version::Game;
     return set;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
 #include <curl/curl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <utility>
@@ -100,7 +99,7 @@ void HttpTransfer::OpenFile() {
 }
 
 void HttpTransfer::KeepFile() {
-    if (std::fflush(_file) == 0 && fdatasync(fileno(_file)) == 0 &&
+    if (std::fflush(_file) == 0 &&
         std::rename(_partFile.c_str(), _request.saveTo.c_str()) == 0) {
         return;
     }
