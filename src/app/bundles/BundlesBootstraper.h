@@ -64,7 +64,9 @@ private:
     // Cleared by an update, so that the next load mounts the new manifest.
     bool resources = false;
 
-    BOOST_DESCRIBE_CLASS(BundlesBootstraper, (Component), (RetryDownloading, QuitGame, DownloadingCompleted, CheckUpdatesIfItsOfflineMode), (), (downloadingScreen, bundlesVersionFromServer, isUpdatesChecked))
+    BOOST_DESCRIBE_CLASS(BundlesBootstraper, (Component),
+                         (RetryDownloading, QuitGame, DownloadingCompleted, CheckUpdatesIfItsOfflineMode), (),
+                         (downloadingScreen, bundlesVersionFromServer, isUpdatesChecked))
 };
 
 } // namespace rz

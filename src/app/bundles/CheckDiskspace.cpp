@@ -21,8 +21,9 @@ void WriteAndDelete(const Path& file) {
     if (std::ofstream(file) << std::string(testFileSize, 'A')) {
         Log::Info("===== FILE ADDED!!! (Test File is around 3-4 MB) =====");
     }
-    Log::Info("{}", std::filesystem::remove(file, failure) ? "===== FILE DELETED!!! ====="
-                                                           : "===== File not found: most likely also failed on create =====");
+    Log::Info("{}", std::filesystem::remove(file, failure)
+                        ? "===== FILE DELETED!!! ====="
+                        : "===== File not found: most likely also failed on create =====");
 }
 
 } // namespace
@@ -38,8 +39,8 @@ void CheckDiskspace::OnStart() {
 void CheckDiskspace::PrintStorageStats() {
     const Device::StorageSpace space = Device::MeasureStorage();
     availableStorageSpace = space.available;
-    Log::Info("AVAILABLE  =- {}, BUSY =- {}, TOTAL =- {}", MegabytesToText(space.available), MegabytesToText(space.busy),
-              MegabytesToText(space.total));
+    Log::Info("AVAILABLE  =- {}, BUSY =- {}, TOTAL =- {}", MegabytesToText(space.available),
+              MegabytesToText(space.busy), MegabytesToText(space.total));
     freeSpaceText->SetTranslated("{0} free of {1}", MegabytesToText(space.available), MegabytesToText(space.total));
     busySpaceSlider->SetValue(space.total > 0 ? static_cast<float>(space.busy) / static_cast<float>(space.total) : 0);
 }

@@ -17,7 +17,8 @@ public:
     void ShowProgress(float value, float completedMegabytes, float totalMegabytes, float megabytesPerSecond);
     // With `hasPreviousUpdates` the player may go on offline.
     void ShowStartNoInternetErrorWindow(bool hasPreviousUpdates);
-    void ShowDownloadingErrorWindow(bool IsInternetConnectionProblem, const std::string& error, bool hasPreviousUpdates);
+    void ShowDownloadingErrorWindow(bool IsInternetConnectionProblem, const std::string& error,
+                                    bool hasPreviousUpdates);
 
 private:
     enum class Cause { Network, Storage, Other };
@@ -41,7 +42,11 @@ private:
     Ref<CheckDiskspace> checkDiskspace;
     float updateSizeMegabytes = 0;
 
-    BOOST_DESCRIBE_CLASS(DownloadScreen, (Component), (), (), (waitingInternetConnection, CheckingUpdatesPanel, progressPanel, progressBar, liadingSizeText, loadingLabelText, downloadingErrorWindow, downloadingErrorText, internetConnectionProblemImage, otherProblemImage, storagePanel, continueOfflineButton, checkDiskspace))
+    BOOST_DESCRIBE_CLASS(DownloadScreen, (Component), (), (),
+                         (waitingInternetConnection, CheckingUpdatesPanel, progressPanel, progressBar, liadingSizeText,
+                          loadingLabelText, downloadingErrorWindow, downloadingErrorText,
+                          internetConnectionProblemImage, otherProblemImage, storagePanel, continueOfflineButton,
+                          checkDiskspace))
 };
 
 } // namespace rz

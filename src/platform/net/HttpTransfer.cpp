@@ -99,8 +99,7 @@ void HttpTransfer::OpenFile() {
 }
 
 void HttpTransfer::KeepFile() {
-    if (std::fflush(_file) == 0 &&
-        std::rename(_partFile.c_str(), _request.saveTo.c_str()) == 0) {
+    if (std::fflush(_file) == 0 && std::rename(_partFile.c_str(), _request.saveTo.c_str()) == 0) {
         return;
     }
     _response.error = fmt::format("Cannot write {}: {}", _request.saveTo.filename().string(), std::strerror(errno));

@@ -48,7 +48,8 @@ std::string Ago(double seconds) {
     const icu::RelativeDateTimeFormatter formatter(CurrentLocale(), status);
     icu::UnicodeString text;
     for (const auto& [length, unit] : units) {
-        if (seconds >= length) return ToUtf8(formatter.formatNumeric(-std::floor(seconds / length), unit, text, status));
+        if (seconds >= length)
+            return ToUtf8(formatter.formatNumeric(-std::floor(seconds / length), unit, text, status));
     }
     return ToUtf8(formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, text, status));
 }
