@@ -5,6 +5,7 @@
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/templates/Template.h"
+#include "platform/ui/Button.h"
 #include "support/GameTest.h"
 
 namespace rz {
@@ -45,6 +46,14 @@ TEST_F(AudioManagerTest, StartsWithTheStoredSwitch) {
     Pump(true);
     EXPECT_EQ(Sounding(), 0);
     EXPECT_THAT(AudioManager::ins->playedSound, testing::IsEmpty());
+}
+
+TEST_F(AudioManagerTest, AButtonClicksAndMoneyRings) {
+    Build("<Canvas><Button text='Buy'/></Canvas>").GetComponentInChildren<Button>()->OnPointerClick({});
+    Settings().Gold.Set(5);
+    std::vector<std::string> names;
+    for (const auto& source : Scenes::FindComponents<AudioSource>()) names.push_back(source->clip->name);
+    EXPECT_THAT(names, testing::ElementsAre("ButtonClick", "Money"));
 }
 
 TEST_F(AudioManagerTest, AChangeOfSceneLiftsTheBlock) {

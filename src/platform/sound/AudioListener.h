@@ -4,7 +4,7 @@
 
 namespace rz {
 
-// The ears, usually on the camera. Of several, the one enabled last hears; with none, no sound has a place.
+// The ears. Of several, the one enabled last hears; with none, the main camera does.
 class AudioListener : public Component {
 public:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Background.h"
 #include "platform/scene/Engine.h"
 #include "platform/sound/AudioListener.h"
@@ -37,7 +38,9 @@ void Mixer::Advance() {
         Log::Warning("The sound card is gone, so the game is silent");
         _device.reset();
     }
-    const SceneObject* ears = _listeners.empty() ? nullptr : &_listeners.back()->Object();
+    if (_sources.empty()) return;
+    const Ref<Component> listener = _listeners.empty() ? Ref<Component>(Camera::Main()) : _listeners.back();
+    const SceneObject* ears = listener ? &listener->Object() : nullptr;
     std::erase_if(_sources, [&](Ref<AudioSource> source) { return !source || !source->Advance(ears, _device); });
 }
 

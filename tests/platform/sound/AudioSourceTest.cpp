@@ -138,6 +138,11 @@ TEST_F(AudioSourceTest, IsHeardFromItsPlace) {
     EXPECT_GT(Peak(left), 3 * Peak(right));
     EXPECT_NEAR(Peak(left), near / 4, 0.01);
 
+    ears.SetActive(false);
+    Build("<Camera tag='MainCamera' position='6 0 20'/>");
+    ListenOnceSettled();
+    EXPECT_NEAR(Peak(right), near, 0.01);
+
     source.spatial = false;
     ListenOnceSettled();
     EXPECT_GT(Peak(left), 0.2);
