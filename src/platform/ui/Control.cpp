@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Text.h"
+#include "platform/ui/Image.h"
 
 namespace rz {
 namespace {
@@ -43,8 +44,13 @@ void Control::OnDisable() {
 
 void Control::AffectDrawing(UiState& state) {
     if (!_interactable) state.alpha *= dimmedAlpha;
-    if (_interactable && state.interactable) {
-        state.highlight = std::max(_hover.Value() * hoverLight, _press.Value() * pressLight);
+}
+
+void Control::DrawOver(Painter& painter) {
+    const float light = std::max(_hover.Value() * hoverLight, _press.Value() * pressLight);
+    if (light == 0 || !_interactable || !painter.state.interactable) return;
+    if (const Ref<Image> plate = GetComponent<Image>()) {
+        painter.Draw({GetWidget().Box(), Colors::White.WithAlpha(light), plate->Radius()});
     }
 }
 

@@ -20,6 +20,7 @@ public:
     void OnHover(bool over) override { _hover.To(over); }
     void OnDisable() override;
     void AffectDrawing(UiState& state) override;
+    void DrawOver(Painter& painter) override;
 
 protected:
     // The first finger or key came down, or the last one went.

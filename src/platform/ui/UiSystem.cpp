@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/gl/Compositor.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/drawing/UiRenderer.h"
 
 namespace rz {
 
 UiSystem::UiSystem() {
     Engine::Current().At(Phase::DispatchInput).Subscribe(this, [this] { router.Dispatch(); });
     Engine::Current().At(Phase::Layout).Subscribe(this, &UiSystem::LayOut);
+    Service<Compositor>().drawOverlays.Subscribe(this, [this] {
+        if (!_canvases.empty()) Service<UiRenderer>().DrawCanvases();
+    });
 }
 
 void UiSystem::Add(Canvas& canvas) {

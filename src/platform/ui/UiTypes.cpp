@@ -16,8 +16,7 @@ float Number(std::string_view text) {
 }
 
 Vector2 Project(const glm::mat3& matrix, Vector2 point) {
-    const Vector3 result = matrix * Vector3(point, 1);
-    return Vector2(result) / result.z;
+    return matrix * Vector3(point, 1);
 }
 
 } // namespace

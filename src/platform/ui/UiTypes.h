@@ -62,13 +62,11 @@ struct UiState {
     Rect ToScreen(Rect local) const;
     void Translate(Vector2 by) { transform[2] = transform * Vector3(by, 1); }
 
-    // From the widget's own pixels to the screen's; projective under a canvas in the world.
+    // From the widget's own pixels to the screen's.
     glm::mat3 transform{1};
     // On the screen.
     Rect clip;
     float alpha = 1;
-    // Towards white above 0, towards black below.
-    float highlight = 0;
     bool takesTouches = true;
     bool interactable = true;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/Event.h"
+#include "platform/core/Geometry.h"
+#include "platform/gl/Texture.h"
+#include "platform/ui/text/Glyph.h"
+
+namespace rz {
+
+class ShapeShader;
+
+// One texture with the glyphs and the small pictures in use, each at about the size that it is shown at, so that a
+// window is one draw call. When it is full it starts afresh.
+class UiAtlas {
+public:
+    struct GlyphCell {
+        Rect uv;
+        // In pixels, from the pen.
+        Rect rect;
+    };
+
+    // `beforeClearing` draws whatever still points into it.
+    UiAtlas(const ShapeShader& shader, Action beforeClearing);
+
+    void Bind() const { _texture.Bind(0, {Sampling::Filter::Linear}); }
+    Vector2 WhiteUv() const { return Vector2(whiteSide / 2) / _texture.Size(); }
+    // In pixels, as Fonts::Rasterize takes them.
+    GlyphCell Glyph(GlyphId glyph, float size, float shift, float thicken);
+    // None for a picture that is shown large, or that may change. Leaves the screen as the target.
+    std::optional<Rect> Picture(const Texture& picture, float scale);
+
+private:
+    static constexpr int side = 2048;
+    static constexpr int whiteSide = 4;
+
+    struct Page : Texture {
+        Page() : Texture(side, side) {}
+        using Texture::GlName;
+    };
+    struct Shelf {
+        glm::ivec2 next;
+        int height;
+    };
+
+    glm::ivec2 Allocate(glm::ivec2 size);
+    void Clear();
+    void Upload(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& pixels) const;
+    void Copy(const Texture& picture, Rect to) const;
+
+    const ShapeShader& _shader;
+    Action _beforeClearing;
+    Page _texture;
+    GlObject _framebuffer{GlObject::Kind::Framebuffer};
+    std::vector<Shelf> _shelves;
+    std::unordered_map<std::uint64_t, GlyphCell> _glyphs;
+    std::map<std::pair<std::string, int>, Rect> _pictures;
+};
+
+} // namespace rz

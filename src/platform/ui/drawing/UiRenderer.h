@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/Painter.h"
+#include "platform/ui/drawing/ShapeShader.h"
+#include "platform/ui/drawing/UiAtlas.h"
+
+namespace rz {
+
+class Widget;
+
+// The service that draws the canvases, in as few batches as their textures allow. Masks are cut on the CPU, so
+// they end no batch.
+class UiRenderer final : public Painter {
+public:
+    UiRenderer();
+
+    void DrawCanvases();
+
+    void Draw(const UiShape& shape) override;
+    void Draw(std::span<const PlacedGlyph> glyphs, Vector2 origin, float size, Color color,
+              std::optional<float> thicken) override;
+
+private:
+    using Polygon = std::vector<ShapeVertex>;
+
+    void DrawTree(Widget& widget, const UiState& inherited);
+    float PixelScale() const;
+    bool IsUpright() const;
+    Rect Snapped(Rect rect) const;
+    Rect UseTextureOf(const UiShape& shape, Vector2 pixels);
+    void Use(std::shared_ptr<Texture> texture);
+    void EmitFilled(const UiShape& shape, Vector2 halfSize);
+    // Clips `_polygon`, and adds it to the batch.
+    void Emit();
+    void Flush();
+
+    ShapeShader _shader;
+    UiAtlas _atlas;
+    // Of the batch; none for the atlas.
+    std::shared_ptr<Texture> _texture;
+    std::vector<ShapeVertex> _triangles;
+    Polygon _polygon;
+};
+
+} // namespace rz
