@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/display/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/UiSystem.h"
@@ -8,6 +9,12 @@
 namespace rz {
 
 RZ_COMPONENT(Canvas);
+
+namespace {
+
+constexpr float nearestDepth = 0.1f;
+
+} // namespace
 
 float Canvas::ScreenScale() {
     const Vector2 ratio = Screen::Size() / ReferenceSize;
@@ -27,8 +34,25 @@ void Canvas::LayOut() {
 UiState Canvas::RootState() const {
     UiState state{.clip = {{}, Screen::Size()}, .takesTouches = !_world};
     state.transform[0].x = state.transform[1].y = ScreenScale();
-    if (_world) state.alpha = 0;
+    if (_world) StandInWorld(state);
     return state;
+}
+
+// Flat on the screen between its projected axes, which is exact for one that faces the camera.
+void Canvas::StandInWorld(UiState& state) const {
+    const Ref<Camera> camera = Camera::Main();
+    const auto project = [&](Vector2 pixels) {
+        return camera->WorldToScreen(Object().PointToWorld(Vector3(pixels.x, -pixels.y, 0) * _metresPerPixel));
+    };
+    const Vector2 half = glm::max(GetWidget().Box().Center(), 1.0f);
+    if (!camera || project(half).z < nearestDepth || project(-half).z < nearestDepth) {
+        state.alpha = 0;
+        return;
+    }
+    const Vector2 center = project({});
+    state.transform = {Vector3((Vector2(project({half.x, 0})) - center) / half.x, 0),
+                       Vector3((Vector2(project({0, half.y})) - center) / half.y, 0), Vector3(center, 1)};
+    state.Translate(-half);
 }
 
 void Canvas::OnEnable() {

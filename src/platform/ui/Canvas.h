@@ -28,6 +28,8 @@ public:
     bool PlacesItself() const override { return !GetWidget().Parent(); }
 
 private:
+    void StandInWorld(UiState& state) const;
+
     int _sortOrder = 0;
     bool _world = false;
     float _metresPerPixel = 0.01f;

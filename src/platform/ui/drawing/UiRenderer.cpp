@@ -123,7 +123,8 @@ Rect UiRenderer::UseTextureOf(const UiShape& shape, Vector2 pixels) {
 void UiRenderer::Draw(const UiShape& shape) {
     const Vector4 from = Premultiplied(shape.color, state.alpha);
     const Vector4 to = Premultiplied(shape.gradient.value_or(shape.color), state.alpha);
-    if (std::max(from.a, to.a) < faintest || shape.fill <= 0 || shape.rect.size.x <= 0 || shape.rect.size.y <= 0) return;
+    if (std::max(from.a, to.a) < faintest || shape.fill <= 0 || shape.rect.size.x <= 0 || shape.rect.size.y <= 0)
+        return;
 
     const float scale = PixelScale();
     const Rect rect = Snapped(shape.rect);
