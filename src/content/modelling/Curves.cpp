@@ -25,33 +25,35 @@ float DistanceToSegment(Point point, Point from, Point to) {
 }
 
 template <class Point>
-std::vector<Point> SplineThrough(const std::vector<Knot<Point>>& knots, int steps, Ends ends) {
-    const size_t count = knots.size();
-    const auto at = [&](size_t i) { return knots[i % count].point; };
-    const auto isCorner = [&](size_t i) {
-        return knots[i % count].sharp || (ends == Ends::Open && (i == 0 || i == count - 1));
-    };
+bool IsCorner(const std::vector<Knot<Point>>& knots, size_t i, Ends ends) {
+    return knots[i % knots.size()].sharp || (ends == Ends::Open && (i == 0 || i == knots.size() - 1));
+}
+
+template <class Point>
+Point Between(const std::vector<Knot<Point>>& knots, size_t knot, float t, Ends ends) {
+    const auto at = [&](size_t i) { return knots[i % knots.size()].point; };
+    const Point chord = at(knot + 1) - at(knot);
     // The tangent of the parabola through the knot and its neighbours, which stays calm when spacing is uneven.
     const auto tangent = [&](size_t i) {
-        const Point before = at(i + count - 1), after = at(i + 1);
-        return Direction(Point(0), Direction(before, at(i)) * glm::distance(at(i), after) +
-                                       Direction(at(i), after) * glm::distance(before, at(i)));
+        const Point before = at(i + knots.size() - 1), after = at(i + 1);
+        return glm::length(chord) * Direction(Point(0), Direction(before, at(i)) * glm::distance(at(i), after) +
+                                                            Direction(at(i), after) * glm::distance(before, at(i)));
     };
+    const bool sharpStart = IsCorner(knots, knot, ends), sharpEnd = IsCorner(knots, knot + 1, ends);
+    if (sharpStart && sharpEnd) return at(knot) + chord * t;
+    const Point leaving = sharpStart ? chord * 2.0f - tangent(knot + 1) : tangent(knot);
+    const Point arriving = sharpEnd ? chord * 2.0f - leaving : tangent(knot + 1);
+    return Hermite(at(knot), leaving, at(knot + 1), arriving, t);
+}
 
+template <class Point>
+std::vector<Point> SplineThrough(const std::vector<Knot<Point>>& knots, int steps, Ends ends) {
     std::vector<Point> curve;
-    for (size_t i = 0; i + (ends == Ends::Open) < count; ++i) {
-        const Point chord = at(i + 1) - at(i);
-        if (isCorner(i) && isCorner(i + 1)) {
-            curve.push_back(at(i));
-            continue;
-        }
-        Point leaving = tangent(i) * glm::length(chord), arriving = tangent(i + 1) * glm::length(chord);
-        if (isCorner(i)) leaving = chord * 2.0f - arriving;
-        if (isCorner(i + 1)) arriving = chord * 2.0f - leaving;
-        for (int step = 0; step < steps; ++step)
-            curve.push_back(Hermite(at(i), leaving, at(i + 1), arriving, float(step) / steps));
+    for (size_t i = 0; i + (ends == Ends::Open) < knots.size(); ++i) {
+        const int count = IsCorner(knots, i, ends) && IsCorner(knots, i + 1, ends) ? 1 : steps;
+        for (int step = 0; step < count; ++step) curve.push_back(Between(knots, i, float(step) / count, ends));
     }
-    if (ends == Ends::Open && count) curve.push_back(knots.back().point);
+    if (ends == Ends::Open && !knots.empty()) curve.push_back(knots.back().point);
     return curve;
 }
 
@@ -99,6 +101,21 @@ Outline Spline(const std::vector<Knot<Vector2>>& knots, int steps, Ends ends) {
 
 Polyline Spline(const std::vector<Knot<Vector3>>& knots, int steps, Ends ends) {
     return SplineThrough(knots, steps, ends);
+}
+
+Vector2 SplineAt(const std::vector<Knot<Vector2>>& knots, size_t knot, float t) {
+    return Between(knots, knot, t, Ends::Open);
+}
+
+Outline Divided(const Outline& line, float longest, Ends ends) {
+    Outline divided;
+    for (size_t i = 0; i + (ends == Ends::Open) < line.size(); ++i) {
+        const Vector2 next = line[(i + 1) % line.size()];
+        const float steps = glm::ceil(glm::distance(line[i], next) / longest);
+        for (int step = 0; step < steps; ++step) divided.push_back(Lerp(line[i], next, step / steps));
+    }
+    if (ends == Ends::Open && !line.empty()) divided.push_back(line.back());
+    return divided;
 }
 
 Outline Filleted(const Outline& corners, float reach, int steps, Ends ends) {
@@ -154,6 +171,11 @@ float Area(const Outline& outline) {
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
         twice += outline[j].x * outline[i].y - outline[i].x * outline[j].y;
     return twice / 2;
+}
+
+Outline Anticlockwise(Outline outline) {
+    if (Area(outline) < 0) std::ranges::reverse(outline);
+    return outline;
 }
 
 float SignedDistance(const Outline& outline, Vector2 point) {

@@ -22,6 +22,12 @@ struct Knot {
 Outline Spline(const std::vector<Knot<Vector2>>& knots, int steps, Ends ends = Ends::Open);
 Polyline Spline(const std::vector<Knot<Vector3>>& knots, int steps, Ends ends = Ends::Open);
 
+// One point of an open spline, a share `t` of the way from a knot to the next.
+Vector2 SplineAt(const std::vector<Knot<Vector2>>& knots, size_t knot, float t);
+
+// With points added, so that no segment is longer than `longest`.
+Outline Divided(const Outline& line, float longest, Ends ends = Ends::Open);
+
 // Rounds each corner off, from `reach` before it to `reach` after it, or as far as its sides allow.
 Outline Filleted(const Outline& corners, float reach, int steps, Ends ends = Ends::Open);
 Polyline Filleted(const Polyline& corners, float reach, int steps, Ends ends = Ends::Open);
@@ -41,6 +47,7 @@ Outline RoundedRectangle(Vector2 size, float radius, int steps = 3);
 Outline Inset(const Outline& outline, float distance);
 // Positive for an anticlockwise outline.
 float Area(const Outline& outline);
+Outline Anticlockwise(Outline outline);
 // Negative inside the closed outline.
 float SignedDistance(const Outline& outline, Vector2 point);
 

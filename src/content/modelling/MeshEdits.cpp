@@ -21,30 +21,74 @@ std::vector<Index> Welds(const std::vector<Vector3>& positions) {
     return welds;
 }
 
-MeshData Subset(const MeshData& mesh, const std::vector<Index>& indices) {
-    MeshData subset;
-    std::vector<Index> moved(mesh.positions.size(), None);
-    for (const Index index : indices) {
-        if (moved[index] == None) {
-            moved[index] = subset.positions.size();
-            subset.positions.push_back(mesh.positions[index]);
-            if (!mesh.normals.empty()) subset.normals.push_back(mesh.normals[index]);
-            if (!mesh.colors.empty()) subset.colors.push_back(mesh.colors[index]);
-        }
-        subset.indices.push_back(moved[index]);
-    }
-    return subset;
+Index AddBlend(MeshData& mesh, std::array<Index, 3> of, Vector3 weights) {
+    const auto blend = [&](auto& list) {
+        if (!list.empty()) list.push_back(list[of[0]] * weights.x + list[of[1]] * weights.y + list[of[2]] * weights.z);
+    };
+    blend(mesh.positions);
+    blend(mesh.normals);
+    blend(mesh.colors);
+    if (!mesh.normals.empty()) mesh.normals.back() = Normalized(mesh.normals.back());
+    return mesh.positions.size() - 1;
 }
 
 Index AddCrossing(MeshData& mesh, Index inside, Index outside, const Field& field) {
     const Vector3 from = mesh.positions[inside], to = mesh.positions[outside];
     float t = 0.5f;
     for (float step = 0.25f; step > 1e-4f; step /= 2) t += field(Lerp(from, to, t)) < 0 ? step : -step;
-    mesh.positions.push_back(Lerp(from, to, t));
-    if (!mesh.normals.empty()) mesh.normals.push_back(Normalized(Lerp(mesh.normals[inside], mesh.normals[outside], t)));
-    if (!mesh.colors.empty()) mesh.colors.push_back(Lerp(mesh.colors[inside], mesh.colors[outside], t));
-    return mesh.positions.size() - 1;
+    return AddBlend(mesh, {inside, outside, outside}, {1 - t, t, 0});
 }
+
+double Cross(glm::dvec2 a, glm::dvec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Splits triangles until an outline runs along their edges. Neighbours split alike, so no crack opens.
+struct Stamp {
+    MeshData& mesh;
+    glm::mat3 view;
+    std::vector<std::array<Index, 3>> triangles;
+
+    glm::dvec2 At(Index vertex) const { return glm::dvec2(view * mesh.positions[vertex]); }
+
+    void AddCorner(glm::dvec2 point) {
+        for (size_t i = 0, count = triangles.size(); i < count; ++i) {
+            const auto [a, b, c] = triangles[i];
+            const glm::dvec2 toA = At(a) - point, toB = At(b) - point, toC = At(c) - point;
+            glm::dvec3 weights(Cross(toB, toC), Cross(toC, toA), Cross(toA, toB));
+            weights /= weights.x + weights.y + weights.z;
+            if (!(weights.x > 0 && weights.y > 0 && weights.z > 0)) continue;
+            const Index middle = AddBlend(mesh, triangles[i], weights);
+            triangles[i] = {a, b, middle};
+            triangles.insert(triangles.end(), {{b, c, middle}, {c, a, middle}});
+        }
+    }
+
+    void AddSide(glm::dvec2 from, glm::dvec2 to) {
+        constexpr double OnTheLine = 2e-6;
+        const double length = glm::distance(from, to);
+        const glm::dvec2 along = (to - from) / length;
+        std::map<std::pair<Index, Index>, Index> crossings;
+        const auto crossing = [&](Index a, Index b) {
+            if (a > b) std::swap(a, b);
+            const double sideA = Cross(along, At(a) - from), sideB = Cross(along, At(b) - from);
+            if (!(std::min(sideA, sideB) < -OnTheLine && std::max(sideA, sideB) > OnTheLine)) return None;
+            const double t = sideA / (sideA - sideB), reached = glm::dot(along, glm::mix(At(a), At(b), t) - from);
+            if (reached < -OnTheLine || reached > length + OnTheLine) return None;
+            const auto [entry, added] = crossings.try_emplace({a, b});
+            return added ? entry->second = AddBlend(mesh, {a, b, b}, Vector3(1 - t, t, 0)) : entry->second;
+        };
+        for (size_t i = 0; i < triangles.size(); ++i) {
+            for (int edge = 0; edge < 3; ++edge) {
+                const Index a = triangles[i][edge], b = triangles[i][(edge + 1) % 3], c = triangles[i][(edge + 2) % 3];
+                const Index middle = crossing(a, b);
+                if (middle == None) continue;
+                triangles[i][(edge + 1) % 3] = middle;
+                triangles.push_back({middle, b, c});
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -73,6 +117,31 @@ MeshData Colored(MeshData mesh, const std::function<Color(Vector3)>& colorAt) {
     mesh.colors.clear();
     for (const Vector3& position : mesh.positions) mesh.colors.push_back(colorAt(position));
     return mesh;
+}
+
+MeshData TwoSided(MeshData mesh) {
+    mesh.Append(Flipped(mesh));
+    return mesh;
+}
+
+MeshData Swollen(MeshData mesh, float distance) {
+    for (size_t i = 0; i < mesh.normals.size(); ++i) mesh.positions[i] += mesh.normals[i] * distance;
+    return mesh;
+}
+
+MeshData Subset(const MeshData& mesh, const std::vector<Index>& indices) {
+    MeshData subset;
+    std::vector<Index> moved(mesh.positions.size(), None);
+    for (const Index index : indices) {
+        if (moved[index] == None) {
+            moved[index] = subset.positions.size();
+            subset.positions.push_back(mesh.positions[index]);
+            if (!mesh.normals.empty()) subset.normals.push_back(mesh.normals[index]);
+            if (!mesh.colors.empty()) subset.colors.push_back(mesh.colors[index]);
+        }
+        subset.indices.push_back(moved[index]);
+    }
+    return subset;
 }
 
 MeshData Creased(const MeshData& mesh, float angle) {
@@ -147,6 +216,36 @@ MeshData CutOut(MeshData& mesh, const Field& field) {
         std::vector<Index>& far = sides[inside[b]];
         near.insert(near.end(), {a, ab, ac});
         far.insert(far.end(), {ab, b, c, ab, c, ac});
+    }
+    MeshData removed = Subset(mesh, sides[true]);
+    mesh = Subset(mesh, sides[false]);
+    return removed;
+}
+
+MeshData StampOut(MeshData& mesh, const Outline& outline, const glm::mat3& view, float lowest) {
+    Bounds reach;
+    for (const Vector2& point : outline) reach.Add({{point, lowest}, {point, 1e6f}});
+    Stamp stamp{mesh, view};
+    std::vector<Index> sides[2];
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        Bounds bounds;
+        for (const Index corner : corners) bounds.Add(view * mesh.positions[corner]);
+        if (bounds.Overlaps(reach))
+            stamp.triangles.push_back(corners);
+        else
+            sides[false].insert(sides[false].end(), corners.begin(), corners.end());
+    }
+
+    // Hand-written outlines and meshes share round numbers; this keeps corners off edges.
+    const glm::dvec2 nudge(-1.37e-5, -0.83e-5);
+    const auto corner = [&](size_t i) { return glm::dvec2(outline[i % outline.size()]) + nudge; };
+    for (size_t i = 0; i < outline.size(); ++i) stamp.AddCorner(corner(i));
+    for (size_t i = 0; i < outline.size(); ++i) stamp.AddSide(corner(i), corner(i + 1));
+    for (const auto& [a, b, c] : stamp.triangles) {
+        const Vector2 center = (stamp.At(a) + stamp.At(b) + stamp.At(c)) / 3.0 - nudge;
+        std::vector<Index>& side = sides[SignedDistance(outline, center) < 0];
+        side.insert(side.end(), {a, b, c});
     }
     MeshData removed = Subset(mesh, sides[true]);
     mesh = Subset(mesh, sides[false]);

@@ -8,6 +8,19 @@
 namespace rz::content {
 namespace {
 
+// Closes both ends of a skin whose sections are all like the outline.
+void Cap(MeshData& skin, const Outline& outline) {
+    const std::vector<std::uint32_t> lid = Fill(outline).indices;
+    skin.indices.insert(skin.indices.end(), lid.rbegin(), lid.rend());
+    for (const std::uint32_t index : lid) skin.indices.push_back(skin.positions.size() - outline.size() + index);
+}
+
+float Turn(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+} // namespace
+
 MeshData Skin(const std::vector<Polyline>& sections, Ends sectionEnds) {
     MeshData mesh;
     for (const Polyline& section : sections)
@@ -21,24 +34,6 @@ MeshData Skin(const std::vector<Polyline>& sections, Ends sectionEnds) {
     }
     return mesh;
 }
-
-// Closes both ends of a skin whose sections are all like the outline.
-void Cap(MeshData& skin, const Outline& outline) {
-    const std::vector<std::uint32_t> lid = Fill(outline).indices;
-    skin.indices.insert(skin.indices.end(), lid.rbegin(), lid.rend());
-    for (const std::uint32_t index : lid) skin.indices.push_back(skin.positions.size() - outline.size() + index);
-}
-
-Outline Anticlockwise(Outline outline) {
-    if (Area(outline) < 0) std::ranges::reverse(outline);
-    return outline;
-}
-
-float Turn(Vector2 a, Vector2 b, Vector2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-} // namespace
 
 MeshData Loft(const std::vector<Polyline>& sections, Ends sectionEnds, float creaseAngle) {
     return Creased(Skin(sections, sectionEnds), creaseAngle);

@@ -10,6 +10,8 @@ namespace rz::content {
 
 inline constexpr float CreaseAngle = 50;
 
+// The triangles of a loft with no normals, and with the sections' points as its vertices, in order.
+MeshData Skin(const std::vector<Polyline>& sections, Ends sectionEnds = Ends::Open);
 // A skin over sections of equally many points. It faces cross(along a section, towards the next section).
 MeshData Loft(const std::vector<Polyline>& sections, Ends sectionEnds = Ends::Open, float creaseAngle = CreaseAngle);
 

@@ -54,6 +54,14 @@ TEST(Modelling, CutFollowsTheField) {
     EXPECT_NEAR(Volume(ball), Volume(Ellipsoid(Vector3(1))), 1e-3f);
 }
 
+TEST(Modelling, StampCutsAnOutlineSmallerThanATriangle) {
+    MeshData box = RoundedBox(Vector3(10));
+    const MeshData piece = StampOut(box, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, glm::mat3(1), 0);
+    // A cone over an area of 3, from a point 8 below it.
+    EXPECT_NEAR(Volume(piece), 8, 1e-2f);
+    EXPECT_NEAR(Volume(box), 992, 1e-2f);
+}
+
 TEST(Modelling, BakingShadesWhatIsCoveredAndThinsWhatIsFine) {
     ModelData model{.mesh = Ellipsoid(Vector3(1), 32)};
     model.children.push_back({.position = {0, 1.1f, 0}, .mesh = RoundedBox({4, 0.1f, 4})});
