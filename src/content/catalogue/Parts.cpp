@@ -12,17 +12,16 @@
 namespace rz::content {
 namespace {
 
-// Less than a wire spoke is thick, or a wire wheel would be hollow from afar.
-constexpr float DistantError = 0.003f;
+constexpr float DistantError = 0.012f;
 // Many vertices lie inside a neighbouring shape, and would blacken the triangles that come out of it.
-constexpr float DeepestShade = 0.35f;
+constexpr float DeepestShade = 0.5f;
 
 bool IsPainted(const std::string& material) {
     return material == "Main" || material == "Alt";
 }
 
 // A child for each material, named after it.
-ModelData MakeModel(const ShapeSheet::Pieces& pieces) {
+ModelData MakeModel(const ShapeSheet::Pieces& pieces, const std::string& unpainted = "Chrome") {
     MeshData whole;
     for (const auto& [material, mesh] : pieces) whole.Append(mesh);
     const TriangleTree occluders(std::move(whole));
@@ -34,7 +33,7 @@ ModelData MakeModel(const ShapeSheet::Pieces& pieces) {
         model.children.push_back(
             {.name = material,
              .mesh = std::move(mesh),
-             .material = IsPainted(material) ? "Materials/Paint/Chrome" : "Materials/Car/" + material});
+             .material = "Materials/Car/" + (IsPainted(material) ? unpainted : material)});
     }
     AddDistantIndices(model, DistantError);
     return model;
@@ -70,7 +69,7 @@ void MakeRims(const ShapeSheet& sheet, Outputs& out) {
         const bool stock = rim->tag == "Rim";
         const std::string address = stock ? "Rims/Rim_" + rim->Require("id") : "Prefabs/BaseRim";
         const ShapeSheet::Pieces pieces = sheet.Build(*rim);
-        WritePart(out, address, MakeModel(pieces),
+        WritePart(out, address, MakeModel(pieces, "RimChrome"),
                   fmt::format(R"(component="RimSettings" rimMesh="#Main" {})",
                               pieces.contains("Alt") ? R"(rimAltMesh="#Alt")" : ""));
         if (!stock) continue;

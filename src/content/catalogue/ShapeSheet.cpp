@@ -31,8 +31,10 @@ MeshData Turned(const Markup& element, Contour profile) {
 }
 
 MeshData Extruded(const Markup& element, Contour outline) {
-    return Extrude(Anticlockwise(outline.points), Attribute(element, "depth", 1.0f), Attribute<float>(element, "bevel"),
-                   Attribute(element, "bevelSteps", 1));
+    const int bevelSteps = Attribute(element, "bevelSteps", 1);
+    const MeshData mesh = Extrude(Anticlockwise(outline.points), Attribute(element, "depth", 1.0f), Attribute<float>(element, "bevel"), bevelSteps);
+    // One step is a chamfer, whose edges stay crisp.
+    return bevelSteps == 1 ? Creased(mesh, 35) : mesh;
 }
 
 // Facets that rise from the outline to a point over the origin, on a flat back.
@@ -74,7 +76,12 @@ MeshData Wire(const Markup& element) {
         ends[0].push_back(from + facing * Vector3(-corner.y, corner.x, 0));
         ends[1].push_back(to + facing * Vector3(-corner.y, corner.x, 0));
     }
-    return Loft(ends, Ends::Closed, 180);
+    MeshData mesh = Loft(ends, Ends::Closed, 180);
+    // Shaded as if bowed, it catches the sky somewhere along its length however the wheel stands.
+    for (size_t i = 0; i < mesh.normals.size(); ++i) {
+        mesh.normals[i] = Normalized(mesh.normals[i] + 0.6f * Normalized(mesh.positions[i] - (from + to) / 2.0f));
+    }
+    return mesh;
 }
 
 MeshData Helix(const Markup& element) {
