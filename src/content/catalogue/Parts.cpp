@@ -30,10 +30,9 @@ ModelData MakeModel(const ShapeSheet::Pieces& pieces, const std::string& unpaint
         BakeOcclusion(mesh, occluders, {.rays = 24, .reach = 0.1f, .lift = 0.003f});
         for (float& light : mesh.occlusion) light = Lerp(DeepestShade, 1.0f, light);
         if (IsPainted(material)) mesh.colors.clear();
-        model.children.push_back(
-            {.name = material,
-             .mesh = std::move(mesh),
-             .material = "Materials/Car/" + (IsPainted(material) ? unpainted : material)});
+        model.children.push_back({.name = material,
+                                  .mesh = std::move(mesh),
+                                  .material = "Materials/Car/" + (IsPainted(material) ? unpainted : material)});
     }
     AddDistantIndices(model, DistantError);
     return model;

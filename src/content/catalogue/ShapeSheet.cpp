@@ -32,7 +32,8 @@ MeshData Turned(const Markup& element, Contour profile) {
 
 MeshData Extruded(const Markup& element, Contour outline) {
     const int bevelSteps = Attribute(element, "bevelSteps", 1);
-    const MeshData mesh = Extrude(Anticlockwise(outline.points), Attribute(element, "depth", 1.0f), Attribute<float>(element, "bevel"), bevelSteps);
+    const MeshData mesh = Extrude(Anticlockwise(outline.points), Attribute(element, "depth", 1.0f),
+                                  Attribute<float>(element, "bevel"), bevelSteps);
     // One step is a chamfer, whose edges stay crisp.
     return bevelSteps == 1 ? Creased(mesh, 35) : mesh;
 }
