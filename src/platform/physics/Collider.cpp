@@ -2,6 +2,7 @@
 
 #include "platform/geometry/MeshData.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -91,7 +92,8 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
 }
 
 std::shared_ptr<btCollisionShape> MeshCollider::MakeShape(Vector3 scale, bool onBody) const {
-    const MeshData* mesh = _mesh.get();
+    const Ref<MeshRenderer> drawn = GetComponent<MeshRenderer>();
+    const MeshData* mesh = !_mesh && drawn && drawn->mesh ? &drawn->mesh->Data() : _mesh.get();
     if (!mesh || mesh->TriangleCount() == 0) return {};
     std::vector<Vector3> points = mesh->positions;
     for (Vector3& point : points) point *= scale;

@@ -78,7 +78,8 @@ private:
     BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (), (), (_radius, _height))
 };
 
-// Triangles as scenery, and their convex hull on a body or as a trigger.
+// Triangles as scenery, and their convex hull on a body or as a trigger. Unless it is given a mesh, it takes that of
+// the MeshRenderer on its object.
 class MeshCollider : public Collider {
 public:
     void SetMesh(std::shared_ptr<const MeshData> mesh);
