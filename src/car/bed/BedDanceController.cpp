@@ -30,13 +30,13 @@ void BedDanceController::OnCreate() {
 
 Ref<BedFrame> BedDanceController::FrameSelector(BedControls layer) {
     switch (layer) {
-    case BedControls::LAYER_1:
-        if (frame1) (frame1->canSpin ? OnCanSpin : OnCannotSpin).Raise();
-        return frame1;
-    case BedControls::LAYER_2: return frame2;
-    case BedControls::LAYER_3: return frame3;
-    case BedControls::LAYER_4: return frame4;
-    default: return {};
+        case BedControls::LAYER_1:
+            if (frame1) (frame1->canSpin ? OnCanSpin : OnCannotSpin).Raise();
+            return frame1;
+        case BedControls::LAYER_2: return frame2;
+        case BedControls::LAYER_3: return frame3;
+        case BedControls::LAYER_4: return frame4;
+        default: return {};
     }
 }
 
@@ -75,7 +75,8 @@ void BedDanceController::StopDemonstration() {
 
 void BedDanceController::OnPhysicsStep() {
     if (!isDemonstration) return;
-    for (const PadLayer& each : lowerLayers) PushedButton(each.layer, showAllUp ? BedMoves::MOVE_UP : BedMoves::MOVE_DOWN);
+    for (const PadLayer& each : lowerLayers)
+        PushedButton(each.layer, showAllUp ? BedMoves::MOVE_UP : BedMoves::MOVE_DOWN);
 }
 
 void BedDanceController::OnFrame() {

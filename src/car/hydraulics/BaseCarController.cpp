@@ -67,12 +67,12 @@ void BaseCarController::PushCarDown() {
 
 void BaseCarController::Hop(DanceMoves move) {
     switch (move) {
-    case DanceMoves::HOP_FRONT: return FrontHop();
-    case DanceMoves::HOP_BACK: return BackHop();
-    case DanceMoves::HOP_RIGHT: return RightHop();
-    case DanceMoves::HOP_LEFT: return LeftHop();
-    case DanceMoves::HOP_FULL: return FullHop();
-    case DanceMoves::NONE: return;
+        case DanceMoves::HOP_FRONT: return FrontHop();
+        case DanceMoves::HOP_BACK: return BackHop();
+        case DanceMoves::HOP_RIGHT: return RightHop();
+        case DanceMoves::HOP_LEFT: return LeftHop();
+        case DanceMoves::HOP_FULL: return FullHop();
+        case DanceMoves::NONE: return;
     }
 }
 

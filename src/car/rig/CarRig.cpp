@@ -48,8 +48,8 @@ void CarRig::OnCreate() {
 
 void CarRig::PlaceAxles() {
     const float half = wheelbase / 2;
-    for (const auto& [holder, frame, arms, z] :
-         {std::tuple("FRONT_SUSPENSION", "FrontFrame", "Front", half), {"BACK_SUSPENSION", "BackFrame", "Back", -half}}) {
+    for (const auto& [holder, frame, arms, z] : {std::tuple("FRONT_SUSPENSION", "FrontFrame", "Front", half),
+                                                 {"BACK_SUSPENSION", "BackFrame", "Back", -half}}) {
         Piece(frame).SetLocalPosition({0, tireRadius, z});
         for (const auto& [side, x] : {std::pair("Left", -track / 2), {"Right", track / 2}}) {
             SceneObject& arm = Piece(std::string(arms) + side);

@@ -12,10 +12,10 @@ RZ_COMPONENT(CarInput);
 float CarInput::ReadSteer() const {
     const Ref<AlternativeInputManager> hub = AlternativeInputManager::ins;
     switch (hub ? hub->steerType : SteeringType::BUTTONS) {
-    case SteeringType::BUTTONS: return VehicleInput::ReadSteer();
-    case SteeringType::STEERING_WHEEL: return hub->steerWheelInput;
-    case SteeringType::ACCELEROMETER: return hub->accelerometerSteerinput;
-    case SteeringType::GAMEPAD: return hub->horizontalInput;
+        case SteeringType::BUTTONS: return VehicleInput::ReadSteer();
+        case SteeringType::STEERING_WHEEL: return hub->steerWheelInput;
+        case SteeringType::ACCELEROMETER: return hub->accelerometerSteerinput;
+        case SteeringType::GAMEPAD: return hub->horizontalInput;
     }
     return Steer;
 }

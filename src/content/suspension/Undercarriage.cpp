@@ -33,12 +33,14 @@ Outline Rod(float radius, float from, float to) {
 
 // A rubber bush with its bolt, across the piece.
 MeshData Bush(Vector3 at, float radius) {
-    return Placed(Joined({Colored(AlongX(Rod(radius, -0.035f, 0.035f), 8), rubber), AlongX(Rod(0.012f, -0.048f, 0.048f), 6)}),
-                  at);
+    return Placed(
+        Joined({Colored(AlongX(Rod(radius, -0.035f, 0.035f), 8), rubber), AlongX(Rod(0.012f, -0.048f, 0.048f), 6)}),
+        at);
 }
 
 MeshData Wishbone(float length, float spread, float thickness) {
-    const Polyline leg = Filleted(Polyline{{spread, 0, 0}, {spread * 0.85f, 0, length * 0.55f}, {0.012f, 0, length}}, 0.1f, 3);
+    const Polyline leg =
+        Filleted(Polyline{{spread, 0, 0}, {spread * 0.85f, 0, length * 0.55f}, {0.012f, 0, length}}, 0.1f, 3);
     return Joined({WithMirror(Joined({Tube(leg, thickness), Bush({spread, 0, 0}, thickness * 1.5f)})),
                    Placed(Ellipsoid(Vector3(thickness * 1.8f), 8), {0, 0, length})});
 }
@@ -50,7 +52,8 @@ MeshData LowerWishbone() {
 
 // The wheel's centre is the origin, and +X its outer face.
 MeshData DiscBrake() {
-    const MeshData disc = AlongX({{0, -0.13f}, {0.05f, -0.13f}, {0.06f, -0.09f}, {0.135f, -0.09f}, {0.135f, -0.07f}, {0, -0.07f}}, 16);
+    const MeshData disc =
+        AlongX({{0, -0.13f}, {0.05f, -0.13f}, {0.06f, -0.09f}, {0.135f, -0.09f}, {0.135f, -0.07f}, {0, -0.07f}}, 16);
     const Polyline upright = Filleted(Polyline{{-0.15f, -0.11f, 0}, {-0.115f, 0, 0}, {-0.16f, 0.12f, 0}}, 0.06f, 2);
     return Joined({Colored(disc, iron), Tube(upright, 0.024f, 6),
                    Colored(Placed(RoundedBox({0.06f, 0.12f, 0.06f}, 0.015f), {-0.09f, 0, -0.11f}), brass)});
@@ -66,26 +69,46 @@ MeshData Spring() {
     Polyline coil;
     for (int i = 0; i <= turns * steps; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / steps;
-        coil.push_back({0.055f * std::cos(angle), 0.055f * std::sin(angle), 0.01f + 0.14f * static_cast<float>(i) / (turns * steps)});
+        coil.push_back({0.055f * std::cos(angle), 0.055f * std::sin(angle),
+                        0.01f + 0.14f * static_cast<float>(i) / (turns * steps)});
     }
     return Joined({Colored(Tube(coil, 0.011f, 5), brass),
                    AlongZ({{0, 0.15f}, {0.07f, 0.15f}, {0.066f, 0.165f}, {0.02f, 0.18f}})});
 }
 
 MeshData Cylinder() {
-    return AlongZ({{0, 0}, {0.036f, 0}, {0.036f, 0.16f}, {0.043f, 0.16f}, {0.043f, 0.19f}, {0.018f, 0.19f}, {0.018f, 0.5f}});
+    return AlongZ(
+        {{0, 0}, {0.036f, 0}, {0.036f, 0.16f}, {0.043f, 0.16f}, {0.043f, 0.19f}, {0.018f, 0.19f}, {0.018f, 0.5f}});
 }
 
 MeshData AxleTube() {
-    return AlongZ({{0.06f, 0}, {0.06f, 0.025f}, {0.04f, 0.035f}, {0.042f, 0.45f}, {0.075f, 0.6f}, {0.075f, 0.7f},
-                   {0.042f, 0.85f}, {0.04f, 1.265f}, {0.06f, 1.275f}, {0.06f, 1.3f}});
+    return AlongZ({{0.06f, 0},
+                   {0.06f, 0.025f},
+                   {0.04f, 0.035f},
+                   {0.042f, 0.45f},
+                   {0.075f, 0.6f},
+                   {0.075f, 0.7f},
+                   {0.042f, 0.85f},
+                   {0.04f, 1.265f},
+                   {0.06f, 1.275f},
+                   {0.06f, 1.3f}});
 }
 
 // With the brackets that the links and the springs meet.
 MeshData Differential() {
-    MeshData housing = AlongZ({{0, -0.125f}, {0.06f, -0.115f}, {0.1f, -0.085f}, {0.112f, -0.05f}, {0.132f, -0.05f},
-                               {0.132f, -0.035f}, {0.12f, -0.035f}, {0.12f, 0.04f}, {0.095f, 0.11f}, {0.055f, 0.17f},
-                               {0.045f, 0.25f}, {0, 0.25f}}, 16);
+    MeshData housing = AlongZ({{0, -0.125f},
+                               {0.06f, -0.115f},
+                               {0.1f, -0.085f},
+                               {0.112f, -0.05f},
+                               {0.132f, -0.05f},
+                               {0.132f, -0.035f},
+                               {0.12f, -0.035f},
+                               {0.12f, 0.04f},
+                               {0.095f, 0.11f},
+                               {0.055f, 0.17f},
+                               {0.045f, 0.25f},
+                               {0, 0.25f}},
+                              16);
     for (const Vector2& bolt : Circle(0.121f, 10)) {
         housing.Append(Colored(Placed(AlongZ(Rod(0.009f, -0.06f, -0.05f), 5), {bolt, 0}), brass));
     }
@@ -96,8 +119,9 @@ MeshData Differential() {
 
 MeshData DriveShaft() {
     const auto joint = [](float z) { return Colored(Placed(RoundedBox({0.085f, 0.085f, 0.06f}), {0, 0, z}), iron); };
-    return Joined({AlongZ({{0.02f, 0}, {0.02f, 0.08f}, {0.034f, 0.11f}, {0.034f, 1.19f}, {0.02f, 1.22f}, {0.02f, 1.3f}}),
-                   joint(0.03f), joint(1.28f)});
+    return Joined(
+        {AlongZ({{0.02f, 0}, {0.02f, 0.08f}, {0.034f, 0.11f}, {0.034f, 1.19f}, {0.02f, 1.22f}, {0.02f, 1.3f}}),
+         joint(0.03f), joint(1.28f)});
 }
 
 MeshData Link(float length, Vector2 section) {
@@ -108,13 +132,13 @@ MeshData Link(float length, Vector2 section) {
 // Two by two metres in the XY plane, to be scaled to the bed, and as thick as a layer.
 MeshData BedFrame() {
     const auto bar = [](Vector2 at, Vector2 size) { return Placed(RoundedBox({size, 0.02f}), {at, 0.01f}); };
-    return Joined({WithMirror(bar({0.94f, 0}, {0.12f, 2})), bar({0, 0.96f}, {1.76f, 0.08f}), bar({0, 0}, {1.76f, 0.08f}),
-                   bar({0, -0.96f}, {1.76f, 0.08f})});
+    return Joined({WithMirror(bar({0.94f, 0}, {0.12f, 2})), bar({0, 0.96f}, {1.76f, 0.08f}),
+                   bar({0, 0}, {1.76f, 0.08f}), bar({0, -0.96f}, {1.76f, 0.08f})});
 }
 
 MeshData BedRams() {
-    const MeshData ram = AlongZ({{0, 0}, {0.036f, 0}, {0.036f, 0.4f}, {0.026f, 0.4f}, {0.026f, 0.7f}, {0.017f, 0.7f},
-                                 {0.017f, 1}, {0, 1}}, 8);
+    const MeshData ram = AlongZ(
+        {{0, 0}, {0.036f, 0}, {0.036f, 0.4f}, {0.026f, 0.4f}, {0.026f, 0.7f}, {0.017f, 0.7f}, {0.017f, 1}, {0, 1}}, 8);
     return WithMirror(Placed(ram, {0.22f, 0, 0}));
 }
 
@@ -131,14 +155,22 @@ void WriteModel(Outputs& out, const std::string& name, std::vector<std::pair<std
 }
 
 void PlanUndercarriage(Plan& plan) {
-    plan.Add({"undercarriage", {plan.root / "src/content/suspension", plan.root / "src/content/modelling"}, [](Outputs& out) {
-                  WriteModel(out, "Front", {{"DownP", LowerWishbone()}, {"UpP", Wishbone(0.3f, 0.12f, 0.017f)}, {"Brake", DiscBrake()}});
-                  WriteModel(out, "Back", {{"Drum", DrumBrake()}, {"AxleTube", AxleTube()}, {"Reductor", Differential()},
-                                           {"DriveShaft", DriveShaft()}, {"TrailingArm", Link(0.72f, {0.05f, 0.06f})},
-                                           {"UpperLink", Link(0.72f, {0.034f, 0.038f})}});
-                  WriteModel(out, "Ram", {{"Cylinder", Cylinder()}, {"Spring", Spring()}});
-                  WriteModel(out, "Bed", {{"frame_model", BedFrame()}, {"BedRams", BedRams()}, {"Turntable", Turntable()}});
-              }});
+    plan.Add(
+        {"undercarriage",
+         {plan.root / "src/content/suspension", plan.root / "src/content/modelling"},
+         [](Outputs& out) {
+             WriteModel(out, "Front",
+                        {{"DownP", LowerWishbone()}, {"UpP", Wishbone(0.3f, 0.12f, 0.017f)}, {"Brake", DiscBrake()}});
+             WriteModel(out, "Back",
+                        {{"Drum", DrumBrake()},
+                         {"AxleTube", AxleTube()},
+                         {"Reductor", Differential()},
+                         {"DriveShaft", DriveShaft()},
+                         {"TrailingArm", Link(0.72f, {0.05f, 0.06f})},
+                         {"UpperLink", Link(0.72f, {0.034f, 0.038f})}});
+             WriteModel(out, "Ram", {{"Cylinder", Cylinder()}, {"Spring", Spring()}});
+             WriteModel(out, "Bed", {{"frame_model", BedFrame()}, {"BedRams", BedRams()}, {"Turntable", Turntable()}});
+         }});
 }
 
 const Recipe undercarriage(Stage::Make, PlanUndercarriage);

@@ -34,7 +34,8 @@ Gesture Gesture::OfThisFrame(Fingers fingers) {
     }
     for (const InputEvent& event : Input::Events()) {
         if (event.kind == InputEvent::Kind::Wheel) gesture.pinch *= std::pow(pinchPerNotch, event.delta.y);
-        if (event.kind == InputEvent::Kind::RightDrag) gesture.twist += event.delta.x / Screen::Size().x * twistAcrossScreen;
+        if (event.kind == InputEvent::Kind::RightDrag)
+            gesture.twist += event.delta.x / Screen::Size().x * twistAcrossScreen;
     }
     return gesture;
 }

@@ -13,7 +13,8 @@ struct VehicleWheel;
 struct VehicleClips {
     std::shared_ptr<AudioClip> skid, offRoad, bump, hardImpact, softImpact, hardDrag, softDrag, scratch, wind;
 };
-BOOST_DESCRIBE_STRUCT(VehicleClips, (), (skid, offRoad, bump, hardImpact, softImpact, hardDrag, softDrag, scratch, wind))
+BOOST_DESCRIBE_STRUCT(VehicleClips, (),
+                      (skid, offRoad, bump, hardImpact, softImpact, hardDrag, softDrag, scratch, wind))
 
 // The sounds of the VehicleController on its object. It makes its own sources, on a child. Any clip may be missing.
 // Ground whose object is tagged "Soft" counts as off the road.

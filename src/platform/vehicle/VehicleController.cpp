@@ -90,7 +90,8 @@ float VehicleController::Wheelbase() const {
     float front = 0;
     float back = 0;
     for (const VehicleWheel& wheel : wheels) {
-        const float along = glm::dot(wheel.wheelCollider->Object().Position() - Object().Position(), Object().Forward());
+        const float along =
+            glm::dot(wheel.wheelCollider->Object().Position() - Object().Position(), Object().Forward());
         front = std::max(front, along);
         back = std::min(back, along);
     }

@@ -9,8 +9,10 @@ namespace {
 class BedTest : public ChassisTest {
 protected:
     void SpawnTruck(const char* rig) {
-        AddResource(fmt::format("{}Truck.xml", rig),
-                    fmt::format(R"(<CarRig><Object name="bed" position="0 0.64 -1.7"/><{} position="0 0.64 -1.7"/></CarRig>)", rig));
+        AddResource(
+            fmt::format("{}Truck.xml", rig),
+            fmt::format(R"(<CarRig><Object name="bed" position="0 0.64 -1.7"/><{} position="0 0.64 -1.7"/></CarRig>)",
+                        rig));
         Spawn(fmt::format("{}Truck", rig));
         controller = car->Object().GetComponentInChildren<BedDanceController>();
         bed = car->Object().FindDeep("bed");
