@@ -9,8 +9,8 @@ RZ_COMPONENT(Image);
 
 namespace {
 
-// How far a shadow falls, as a share of its blur.
-constexpr float shadowDrop = 0.35f;
+// The light comes from above, so a shadow is fainter there.
+constexpr float shadowAbove = 0.35f;
 
 } // namespace
 
@@ -90,10 +90,9 @@ void Image::Draw(Painter& painter) {
     if (_src && !sliced) FitPicture(shape);
 
     if (_shadow > 0) {
-        const Rect fallen{shape.rect.position + Vector2(0, _shadow * shadowDrop), shape.rect.size};
-        // Left out only where the plate is solid enough to hide the seam.
-        const Rect hollow = shape.color.a > 0.9f ? Expanded(shape.rect, -_radius) : Rect();
-        painter.Draw({.rect = fallen, .color = _shadowColor, .radius = _radius, .blur = _shadow, .hollow = hollow});
+        const Color above = _shadowColor.WithAlpha(_shadowColor.a * shadowAbove);
+        painter.Draw(
+            {.rect = shape.rect, .color = above, .radius = _radius, .gradient = _shadowColor, .blur = _shadow});
     }
     if (_color || _src) sliced ? DrawSliced(painter, shape) : painter.Draw(shape);
     if (_border > 0) {
@@ -101,7 +100,6 @@ void Image::Draw(Painter& painter) {
                       .color = _borderColor,
                       .radius = _radius,
                       .rim = _border,
-                      .hollow = Expanded(shape.rect, -std::max(_radius, _border) - 1),
                       .fill = _fill,
                       .fillMode = _fillMode});
     }

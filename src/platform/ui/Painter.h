@@ -25,9 +25,8 @@ struct UiShape {
     bool gradientAcross = false;
     // Above 0, only a rim of this width.
     float rim = 0;
-    // How far the edge fades to either side, and the part of the middle that need not be drawn.
+    // Above 0, only a shadow that reaches this far around it.
     float blur = 0;
-    Rect hollow;
     std::shared_ptr<Texture> texture;
     // In fractions of the texture, from its top left.
     Rect region{{0, 0}, {1, 1}};

@@ -1,10 +1,9 @@
 #include "platform/ui/TextField.h"
 
-#include <SDL_clipboard.h>
-
 #include <algorithm>
 
 #include "platform/core/Text.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
@@ -169,10 +168,9 @@ void TextField::Shortcut(std::string_view key) {
         _selectionStart = 0;
         MoveCaret(text.size(), true);
     } else if (key == "V") {
-        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
-        if (pasted && *pasted) Replace(from, to, pasted.get());
+        if (const std::string pasted = Device::ClipboardText(); !pasted.empty()) Replace(from, to, pasted);
     } else if ((key == "C" || key == "X") && from != to && !_password) {
-        SDL_SetClipboardText(Text::Encode(text.substr(from, to - from)).c_str());
+        Device::SetClipboardText(Text::Encode(text.substr(from, to - from)));
         if (key == "X") Replace(from, to, {});
     }
 }

@@ -148,9 +148,10 @@ TEST_F(ControlsTest, ATextFieldEditsByCharactersAndKeepsTheKeys) {
     Tap("Name");
     Key("A", true);
     Send({.kind = Kind::Text, .text = "x"});
+    for (const char* key : {"A", "X", "V", "V"}) Key(key, true);
     Tap("Sum");
     Send({.kind = Kind::Text, .text = "-1a.5.-2"});
-    EXPECT_EQ(field.Text(), "x");
+    EXPECT_EQ(field.Text(), "xx");
     EXPECT_EQ(Get<TextField>("Sum").Text(), "-1.52");
     EXPECT_EQ(Ui::TextOf(Get("Secret")), "•••");
 

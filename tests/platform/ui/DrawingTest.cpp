@@ -36,13 +36,12 @@ TEST_F(UiDrawingTest, CutsCornersMasksAndFillsAndBatchesManyPictures) {
 TEST_F(UiDrawingTest, AFrameComesOutWholeWhenItOverflowsTheAtlas) {
     Show(R"(<Label anchor="topLeft" text="first"/><Label name="Big" size="380" shrink="1" color="$clear" width="9000"/>
             <Label anchor="bottomRight" text="last"/>)");
-    const std::string plain = Screen::Capture().EncodePng();
-    for (int size = 300; size < 380; size += 3) {
+    const Bitmap plain = Screen::Capture();
+    for (int size = 300; size < 380; size += 4) {
         Get<Label>("Big").SetText(std::string(30, 'W') + "@");
         Get<Label>("Big").SetSize(static_cast<float>(size));
-        RunFrames(1, true);
+        ASSERT_TRUE(std::equal(plain.Pixels(), plain.Pixels() + 1280 * 720 * 4, Screen::Capture().Pixels())) << size;
     }
-    EXPECT_TRUE(Screen::Capture().EncodePng() == plain);
 }
 
 TEST_F(UiDrawingTest, ACanvasInTheWorldFollowsTheCamera) {

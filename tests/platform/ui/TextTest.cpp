@@ -94,6 +94,13 @@ TEST_F(UiTextTest, EveryTextOfATemplateIsInEveryLanguage) {
     }
 }
 
+TEST_F(UiTextTest, EveryWindowBuilds) {
+    for (const std::string& address : Resources::List("Prefabs")) {
+        if (!address.ends_with("Dialog.xml")) continue;
+        EXPECT_EQ(FailureOf([&] { Template::Load(address)->InstantiateAsleep(); }), FailureOf([] {}));
+    }
+}
+
 TEST_F(UiTextTest, TheGalleryFitsInEveryLanguage) {
     const SceneObject& gallery = Instantiate("Prefabs/Gallery");
     for (const SceneObject* shown : gallery.Children()) {

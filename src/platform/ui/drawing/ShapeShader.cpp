@@ -41,9 +41,16 @@ void main() {
     result = texture(picture, uv) * tint * (box.w < 1.0 ? cover * cover * (3.0 - 2.0 * cover) : cover);
 })";
 
+constexpr const char* plainSource = R"(
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+})";
+
 } // namespace
 
-ShapeShader::ShapeShader() : _shader(vertexSource, fragmentSource) {
+ShapeShader::ShapeShader() : _shader(vertexSource, fragmentSource), _plainShader(vertexSource, plainSource) {
     static_assert(sizeof(ShapeVertex) == 4 * sizeof(Vector4));
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
@@ -55,9 +62,9 @@ ShapeShader::ShapeShader() : _shader(vertexSource, fragmentSource) {
     glBindVertexArray(0);
 }
 
-void ShapeShader::Draw(std::span<const ShapeVertex> triangles, Vector2 targetSize) const {
-    _shader.Use();
-    _shader.Set("targetSize", targetSize);
+void ShapeShader::DrawWith(const Shader& shader, std::span<const ShapeVertex> triangles, Vector2 targetSize) const {
+    shader.Use();
+    shader.Set("targetSize", targetSize);
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);

@@ -22,16 +22,25 @@ struct ShapeVertex {
     float sharpness = 1;
 };
 
-// The one program that draws all of the interface, with its vertex buffer.
+// The program that draws the interface, with its vertex buffer.
 class ShapeShader {
 public:
     ShapeShader();
 
     // With the texture of unit 0. A negative height is for a target whose first row is its bottom, as the screen's is.
-    void Draw(std::span<const ShapeVertex> triangles, Vector2 targetSize) const;
+    void Draw(std::span<const ShapeVertex> triangles, Vector2 targetSize) const {
+        DrawWith(_shader, triangles, targetSize);
+    }
+    // Only their colours, which a software rasteriser fills much faster.
+    void DrawPlain(std::span<const ShapeVertex> triangles, Vector2 targetSize) const {
+        DrawWith(_plainShader, triangles, targetSize);
+    }
 
 private:
+    void DrawWith(const Shader& shader, std::span<const ShapeVertex> triangles, Vector2 targetSize) const;
+
     Shader _shader;
+    Shader _plainShader;
     GlObject _vertexArray{GlObject::Kind::VertexArray};
     GlObject _buffer{GlObject::Kind::Buffer};
 };

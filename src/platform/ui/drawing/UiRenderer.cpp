@@ -16,6 +16,9 @@ constexpr float faintest = 1 / 512.0f;
 // How far a shadow or a badge may reach outside its widget, in reference pixels.
 constexpr float overhang = 48;
 constexpr float largestGlyph = 384;
+// The middle of a plate that covers this share of the screen is worth the two draw calls that it adds.
+constexpr float largePlate = 0.15f;
+constexpr int mostPlainPlates = 5;
 
 Vector4 Premultiplied(Color color, float alpha) {
     return Vector4(color.r, color.g, color.b, 1) * (color.a * alpha);
@@ -58,6 +61,7 @@ std::vector<Rect> Around(Rect hollow, Rect outer) {
 UiRenderer::UiRenderer() : _atlas(_shader, [this] { Flush(); }) {}
 
 void UiRenderer::DrawCanvases() {
+    _plainPlates = 0;
     for (Canvas* canvas : Service<UiSystem>().Roots()) DrawTree(canvas->GetWidget(), canvas->RootState());
     Flush();
     _texture = nullptr;
@@ -130,10 +134,10 @@ void UiRenderer::Draw(const UiShape& shape) {
     const Rect rect = Snapped(shape.rect);
     const Rect uv = UseTextureOf(shape, rect.size * scale);
     ShapeVertex vertex{.halfSize = rect.size * scale / 2.0f, .sharpness = 1 / (1 + 2 * shape.blur * scale)};
-    vertex.radius = std::min({(shape.radius + shape.blur / 2) * scale, vertex.halfSize.x, vertex.halfSize.y});
-    if (shape.rim > 0) vertex.rim = std::max(shape.rim * scale, 1.0f);
+    vertex.radius = std::min({shape.radius * scale, vertex.halfSize.x, vertex.halfSize.y});
+    if (shape.rim > 0 || shape.blur > 0) vertex.rim = std::max(shape.rim * scale, 1.0f);
 
-    for (const Rect& piece : Around(shape.hollow, Expanded(rect, shape.blur + (IsUpright() ? 0 : 1 / scale)))) {
+    const auto emit = [&](const Rect& piece) {
         _polygon.clear();
         for (const Vector2& corner : corners) {
             const Vector2 point = piece.position + piece.size * corner;
@@ -145,7 +149,23 @@ void UiRenderer::Draw(const UiShape& shape) {
             _polygon.push_back(vertex);
         }
         shape.fill < 1 ? EmitFilled(shape, vertex.halfSize) : Emit();
+    };
+    // No curve of a corner reaches further in than this.
+    const Rect middle = Expanded(rect, -std::ceil(vertex.radius * 0.3f + 1 + shape.rim * scale) / scale);
+    const bool plain = IsLargePlate(shape) && _plainPlates++ < mostPlainPlates;
+    if (plain) {
+        Flush();
+        emit(middle);
+        Flush(true);
     }
+    const Rect outer = Expanded(rect, shape.blur + (IsUpright() ? 0 : 1 / scale));
+    for (const Rect& piece : Around(plain || shape.rim > 0 || shape.blur > 0 ? middle : Rect(), outer)) emit(piece);
+}
+
+bool UiRenderer::IsLargePlate(const UiShape& shape) const {
+    if (shape.texture || shape.rim > 0 || shape.blur > 0 || shape.fill < 1 || !IsUpright()) return false;
+    const Vector2 share = Intersection(state.clip, state.ToScreen(shape.rect)).size / Screen::Size();
+    return share.x * share.y > largePlate;
 }
 
 void UiRenderer::EmitFilled(const UiShape& shape, Vector2 halfSize) {
@@ -207,12 +227,13 @@ void UiRenderer::Emit() {
     }
 }
 
-void UiRenderer::Flush() {
+void UiRenderer::Flush(bool plain) {
     if (_triangles.empty()) return;
     _texture ? _texture->Bind(0, {Sampling::Filter::Mipmap}) : _atlas.Bind();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _shader.Draw(_triangles, Screen::Size() * Vector2(1, -1));
+    const Vector2 target = Screen::Size() * Vector2(1, -1);
+    plain ? _shader.DrawPlain(_triangles, target) : _shader.Draw(_triangles, target);
     _triangles.clear();
 }
 

@@ -27,12 +27,13 @@ private:
     float PixelScale() const;
     bool IsUpright() const;
     Rect Snapped(Rect rect) const;
+    bool IsLargePlate(const UiShape& shape) const;
     Rect UseTextureOf(const UiShape& shape, Vector2 pixels);
     void Use(std::shared_ptr<Texture> texture);
     void EmitFilled(const UiShape& shape, Vector2 halfSize);
     // Clips `_polygon`, and adds it to the batch.
     void Emit();
-    void Flush();
+    void Flush(bool plain = false);
 
     ShapeShader _shader;
     UiAtlas _atlas;
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<Texture> _texture;
     std::vector<ShapeVertex> _triangles;
     Polygon _polygon;
+    int _plainPlates = 0;
 };
 
 } // namespace rz
