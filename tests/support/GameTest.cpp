@@ -1,15 +1,33 @@
 #include "support/GameTest.h"
 
-#include "app/locators/AssistantLocator.h"
-#include "app/locators/ManagerLocator.h"
-#include "data/settings/SettingsAssistant.h"
-#include "data/settings/SettingsManager.h"
+#include "app/GameManager.h"
+#include "app/MainBootstrapper.h"
+#include "app/bundles/BundlesBootstraper.h"
+#include "app/navigation/LoadingScreen.h"
+#include "platform/templates/Template.h"
 
 namespace rz {
+namespace {
+
+// These managers would start the game if they woke.
+template <class Manager>
+void AddAsleep(SceneObject& object) {
+    Manager::ins = object.GetOrAddComponent<Manager>();
+    object.KeepAcrossScenes();
+}
+
+} // namespace
 
 GameTest::GameTest() {
-    ManagerLocator::RegisterManager<ISettingsManager>(std::make_unique<SettingsManager>(), false);
-    AssistantLocator::RegisterAssistant<ISettingsAssistant>(std::make_unique<SettingsAssistant>());
+    SceneObject& dialogs = Build(R"(<Canvas name="Dialogs" sortOrder="100"/>)");
+    dialogs.KeepAcrossScenes();
+    MainBootstrapper::RegisterServices(dialogs);
+    AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
+    AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
+    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen"}) {
+        Instantiate(fmt::format("Prefabs/Managers/{}", manager));
+    }
+    LoadingScreen::ins->Hide();
 }
 
 } // namespace rz

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/dialogs/IDialogManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "support/EngineTest.h"
 
 namespace rz {
 
-// An engine in which the game's services are registered, on an empty store.
+// An engine with the shell of the game on an empty store: the services, UIManager, GameManager and the loaders. No
+// scene is loaded and no window is open.
 class GameTest : public EngineTest {
 protected:
     GameTest();

@@ -11,6 +11,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
+#include "app/dialogs/IDialogManager.h"
 
 namespace rz {
 namespace {
@@ -67,7 +68,7 @@ void BundlesBootstraper::QuitGame() {
 
 void BundlesBootstraper::CheckUpdatesIfItsOfflineMode() {
     if (!Reachability::IsReachable() || isUpdatesChecked) return;
-    // TODO(DialogManager): CloseAllDialogs
+    Dialogs().CloseAllDialogs();
     RetryDownloading();
 }
 

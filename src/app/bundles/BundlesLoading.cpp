@@ -4,6 +4,7 @@
 #include "platform/scene/Background.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/templates/Template.h"
+#include "app/navigation/INavigationManager.h"
 
 namespace rz {
 namespace {
@@ -62,6 +63,7 @@ void BundlesBootstraper::LoadSceneByCallback(const std::string& sceneName, Scene
     const auto loaded = [=] { Log::Info("Loads scene '{}' completed.", sceneName); };
     const auto failed = [=](const std::string& reason) {
         Log::Error("Loads scene '{}' failure.Error:{}", sceneName, reason);
+        Navigation().SceneFailed(Path(sceneName).stem());
     };
     Scenes::Load(sceneName, mode, this, {ready, loaded, failed});
 }

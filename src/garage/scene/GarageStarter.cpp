@@ -1,0 +1,21 @@
+#include "garage/scene/GarageStarter.h"
+
+#include "app/UIManager.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/menu/MainMenuDialog.h"
+#include "app/navigation/LoadingView.h"
+#include "platform/scene/RegisterComponent.h"
+
+namespace rz {
+
+RZ_COMPONENT(GarageStarter);
+
+void GarageStarter::OnStart() {
+    if (state != GarageStarterState::GARAGE) return;
+    // TODO(CarManager): LoadCurrentCarIndex, then SpawnCurrentCarGarage if the garage holds a car
+    if (UIManager::ins->uiparams != UIParams::MAIN_MENU) return;
+    Dialogs().Close<LoadingView>();
+    Dialogs().Open<MainMenuDialog>();
+}
+
+} // namespace rz

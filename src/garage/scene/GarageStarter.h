@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+BOOST_DEFINE_ENUM_CLASS(GarageStarterState, GARAGE, AUTODEALER);
+
+// Sets the garage up when its scene has loaded.
+class GarageStarter : public Component {
+public:
+    void OnStart() override;
+
+private:
+    GarageStarterState state = GarageStarterState::GARAGE;
+
+    BOOST_DESCRIBE_CLASS(GarageStarter, (Component), (), (), (state))
+};
+
+} // namespace rz
