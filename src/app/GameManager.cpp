@@ -12,11 +12,11 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Quality.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
-#include "platform/render/Quality.h"
-#include "platform/render/Camera.h"
 
 namespace rz {
 
@@ -36,8 +36,9 @@ void GameManager::OnCreate() {
     if (UIManager::ins) UIManager::ins->uiparams = UIParams::GARAGE;
 
     Service<Quality>().vSyncCount = Settings().QualityVSync.Get();
-    for (const char* permission : {"android.permission.READ_EXTERNAL_STORAGE",
-                                   "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_MEDIA_AUDIO"}) {
+    for (const char* permission :
+         {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE",
+          "android.permission.READ_MEDIA_AUDIO"}) {
         if (!Device::HasPermission(permission)) Device::RequestPermission(permission);
     }
 }

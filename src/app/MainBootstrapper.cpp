@@ -13,9 +13,9 @@
 #include "data/settings/SettingsManager.h"
 #include "economy/wallet/CreditsManager.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/render/Quality.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
-#include "platform/render/Quality.h"
 
 namespace rz {
 namespace {

@@ -59,8 +59,9 @@ void UIManager::ShowErrorMessage(const std::string& message, bool internet, Acti
 void UIManager::ShowErrorMessageWithTime(double seconds, const std::string& message) {
     const auto minutes = static_cast<long long>(std::clamp(seconds, 0.0, 1e12) / 60);
     std::string text = Translate(message) + ' ';
-    for (const auto& [key, count] :
-         {std::pair("{0} Days ", minutes / 60 / 24), {"{0} Hours ", minutes / 60 % 24}, {"{0} Minutes ", minutes % 60}}) {
+    for (const auto& [key, count] : {std::pair("{0} Days ", minutes / 60 / 24),
+                                     {"{0} Hours ", minutes / 60 % 24},
+                                     {"{0} Minutes ", minutes % 60}}) {
         if (count > 0) text += Translate(key, count);
     }
     ShowErrorMessage(text);

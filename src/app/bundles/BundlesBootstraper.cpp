@@ -2,6 +2,7 @@
 
 #include "app/bundles/DownloadScreen.h"
 #include "app/bundles/PlatformMenu.h"
+#include "app/dialogs/IDialogManager.h"
 #include "backend/client/PhpRequest.h"
 #include "platform/bundles/BundleDownloader.h"
 #include "platform/bundles/BundleStore.h"
@@ -11,7 +12,6 @@
 #include "platform/net/Reachability.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
-#include "app/dialogs/IDialogManager.h"
 
 namespace rz {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/bundles/BundlesBootstraper.h"
+#include "app/navigation/INavigationManager.h"
 #include "platform/bundles/BundleSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Background.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/templates/Template.h"
-#include "app/navigation/INavigationManager.h"
 
 namespace rz {
 namespace {

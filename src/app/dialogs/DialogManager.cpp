@@ -12,8 +12,8 @@ namespace rz {
 namespace {
 
 constexpr const char* topPanel = "TopPanelDialog";
-constexpr std::string_view underTopPanel[] = {"TuningDialog", "ShopDialog", "GarageSelectCarDialog",
-                                              "PromocodesDialog", "CarShopDialog"};
+constexpr std::string_view underTopPanel[] = {"TuningDialog", "ShopDialog", "GarageSelectCarDialog", "PromocodesDialog",
+                                              "CarShopDialog"};
 
 template <class T>
 T& Create(const std::string& className, Ref<SceneObject> parent) {

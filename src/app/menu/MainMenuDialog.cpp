@@ -10,11 +10,11 @@
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "platform/account/SocialNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
-#include "platform/account/SocialNetwork.h"
 
 namespace rz {
 namespace {

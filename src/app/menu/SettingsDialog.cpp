@@ -5,9 +5,9 @@
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/CreditsDialog.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
-#include "platform/account/SocialNetwork.h"
 
 namespace rz {
 

@@ -7,14 +7,14 @@
 #include "app/utilities/Digits.h"
 #include "backend/account/PlayerModel.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "backend/pictures/WWWTextureLoader.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
-#include "backend/pictures/WWWTextureLoader.h"
-#include "platform/account/SocialNetwork.h"
 
 namespace rz {
 
@@ -55,7 +55,9 @@ void TopPanelDialog::UpdateSocialInfo() {
     _defaultUserImage->SetActive(!loggedIn);
     if (!loggedIn) return;
     _fbUserNameText->SetText(Settings().FBPlayerData.Get().name);
-    WWWTextureLoader::ShowAvatar(this, Settings().Facebook_ID.Get(), [this](std::shared_ptr<Texture> picture) { _fbUserImage->SetTexture(std::move(picture)); });
+    WWWTextureLoader::ShowAvatar(this, Settings().Facebook_ID.Get(), [this](std::shared_ptr<Texture> picture) {
+        _fbUserImage->SetTexture(std::move(picture));
+    });
 }
 
 void TopPanelDialog::ProfileAndSettingsButtonInteractable(bool act) {

@@ -27,8 +27,9 @@ void PooledScrollBase::ScrollMoved() {
 
     const float viewLength = _scrollRect->GetWidget().Size()[_scrollRect->IsVertical()];
     const int visible = static_cast<int>(std::ceil(viewLength / ElementSize));
-    const int first = std::clamp(static_cast<int>(Clamp01(_scrollRect->Position()) * static_cast<float>(total - visible)),
-                                 0, std::max(total - visible - 1, 0));
+    const int first =
+        std::clamp(static_cast<int>(Clamp01(_scrollRect->Position()) * static_cast<float>(total - visible)), 0,
+                   std::max(total - visible - 1, 0));
     SetLength(*_spacer, ElementSize * static_cast<float>(first));
 
     const int required = std::min(visible + 1, total);
