@@ -21,9 +21,9 @@ ModelData SampleBody() {
             const Vector2 round(glm::cos(2 * Pi * point / points), glm::sin(2 * Pi * point / points));
             const Vector2 place =
                 round / glm::pow(glm::pow(glm::abs(round.x), 3.0f) + glm::pow(glm::abs(round.y), 3.0f), 1 / 3.0f);
+            const float cabin = glm::smoothstep(0.0f, 1.0f, bump(along, -0.14f, 0.46f) * bump(place.x, 0, 0.8f));
             const float wings = bump(along, 0.58f, 0.3f) + bump(along, -0.6f, 0.3f);
-            const float rise = 0.24f * bump(along, -0.14f, 0.4f) * bump(place.x, 0, 0.62f) +
-                               0.07f * wings * bump(glm::abs(place.x), 0.75f, 0.3f);
+            const float rise = 0.2f * cabin + 0.045f * wings * bump(glm::abs(place.x), 0.75f, 0.3f);
             section.emplace_back(place.x * (0.48f + 0.04f * wings) * fullness,
                                  0.23f + (place.y * 0.2f + std::max(place.y, 0.0f) * rise) * fullness, along * 1.05f);
         }

@@ -12,40 +12,16 @@ void main() {
 #else
 
 uniform sampler2D uTexture;
-uniform vec2 uTexel;
 // Contrast, saturation and vignette.
 uniform vec3 uGrade;
 uniform vec3 uShadows;
 uniform vec3 uHighlights;
 out vec4 oColor;
 
-float Brightness(vec3 color) {
-    return dot(color, vec3(0.3, 0.55, 0.15));
-}
-
-vec3 At(vec2 offset) {
-    return texture(uTexture, vUv + offset * uTexel).rgb;
-}
-
 void main() {
-    vec3 color = At(vec2(0.0));
-#if SMOOTHED
-    // Blurs along an edge, never across it.
-    float a = Brightness(At(vec2(-0.5, -0.5)));
-    float b = Brightness(At(vec2(0.5, -0.5)));
-    float c = Brightness(At(vec2(-0.5, 0.5)));
-    float d = Brightness(At(vec2(0.5, 0.5)));
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -5.0, 5.0);
-    vec3 near = 0.5 * (At(along * 0.17) + At(along * -0.17));
-    vec3 far = 0.5 * near + 0.25 * (At(along * 0.5) + At(along * -0.5));
-    float middle = Brightness(color);
-    float least = min(middle, min(min(a, b), min(c, d)));
-    float most = max(middle, max(max(a, b), max(c, d)));
-    if (most - least > 0.04) color = Brightness(far) < least || Brightness(far) > most ? near : far;
-#endif
+    vec3 color = texture(uTexture, vUv).rgb;
 #if GRADED
-    float brightness = Brightness(color);
+    float brightness = dot(color, vec3(0.3, 0.55, 0.15));
     color = mix(vec3(brightness), color, uGrade.y) * mix(uShadows, uHighlights, brightness);
     color = clamp(color, 0.0, 1.0);
     // An S-curve, which leaves black and white where they are.

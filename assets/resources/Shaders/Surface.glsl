@@ -239,6 +239,10 @@ void main() {
     around *= 1.0 + (flake * flake * 3.0 - 1.0) * FLAKES / (1.0 + 0.04 * dot(vFromEye, vFromEye));
 #endif
     reflectance = mix(reflectance, albedo, METALLIC);
+    // A coloured metal keeps its own hue under any sky: red would otherwise mirror a blue one as black.
+    float strongest = max(max(reflectance.r, reflectance.g), reflectance.b) + 1e-4;
+    float purity = 1.0 - min(min(reflectance.r, reflectance.g), reflectance.b) / strongest;
+    around = mix(around, vec3(max(around.r, around.b) * 1.5), purity * 0.8);
 #if !COATED
     reflectance += max(GLOSS - reflectance, 0.0) * (fresnel * GLOSS);
 #endif

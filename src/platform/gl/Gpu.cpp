@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <mutex>
 #include <vector>
 
@@ -54,6 +56,12 @@ GlObject::~GlObject() {
 
 Gpu::Gpu() : _bin(std::make_shared<GlObject::Bin>()) {
     Service<Display>();
+#ifdef __GLIBC__
+    // A software rasteriser takes and frees megabytes in every frame. Giving them back to the system each time
+    // doubled the main thread's work.
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }

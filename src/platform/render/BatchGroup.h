@@ -7,8 +7,8 @@ namespace rz {
 class Batcher;
 class MeshRenderer;
 
-// Draws the meshes under it that share a material as one, without changing the picture. It finds out by itself
-// which parts move, such as wheels or a decal that is being dragged, so one on a car's root is enough.
+// Draws the meshes under it that share a material as one, keeping the order of blended ones that touch. It finds out by
+// itself which parts move, such as wheels or a decal that is being dragged, so one on a car's root is enough.
 class BatchGroup final : public Component {
 public:
     BatchGroup();

@@ -31,12 +31,12 @@ public:
     float depth = 0;
     // x, y, width and height, in fractions of the target from its top left.
     Vector4 viewport{0, 0, 1, 1};
-    // Softens jagged edges on the screen when there is no multisampling, at the cost of a pass over it.
-    bool smoothEdges = true;
+    // Multisampling that it has on the screen whatever the quality settings say, for close-ups in a cheap scene.
+    int minSamples = 0;
     // The screen, when there is none.
     std::shared_ptr<RenderTexture> target;
 
-    BOOST_DESCRIBE_CLASS(Camera, (Component, Lens), (depth, viewport, smoothEdges), (), ())
+    BOOST_DESCRIBE_CLASS(Camera, (Component, Lens), (depth, viewport, minSamples), (), ())
 };
 
 } // namespace rz

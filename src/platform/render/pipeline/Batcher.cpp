@@ -13,6 +13,8 @@ namespace {
 constexpr double CalmSeconds = 4;
 // Copying a larger mesh costs more than its own draw call.
 constexpr size_t MostVertices = 8000;
+// Decals on one flat panel may be pushed off it by different amounts.
+constexpr float TouchingGap = 0.02f;
 
 template <class T>
 void Mix(size_t& hash, const T& value) {
@@ -177,7 +179,8 @@ void Batcher::GroupBlended(std::vector<int> members) {
     std::vector<Bounds> places(_members.size());
     for (const int member : members) {
         ++carried[JointOf(member)];
-        places[member] = _members[member].renderer->WorldBounds();
+        const Bounds bounds = _members[member].renderer->WorldBounds();
+        places[member] = {bounds.min - TouchingGap, bounds.max + TouchingGap};
     }
 
     const size_t first = _batches.size();

@@ -10,8 +10,8 @@
 namespace rz {
 
 void FinishPass::Draw(const Settings& settings, const std::function<void(RenderTexture*)>& paint) {
-    const auto [samples, smoothEdges, grading] = settings;
-    if (samples <= 1 && !smoothEdges && !grading) {
+    const auto [samples, grading] = settings;
+    if (samples <= 1 && !grading) {
         _picture.reset();
         return paint(nullptr);
     }
@@ -28,10 +28,8 @@ void FinishPass::Draw(const Settings& settings, const std::function<void(RenderT
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    _picture->Bind(Programs::ColorUnit, {smoothEdges ? Sampling::Filter::Linear : Sampling::Filter::Nearest});
-    const unsigned features = (grading ? Programs::Graded : 0) | (smoothEdges ? Programs::Smoothed : 0);
-    const Shader& shader = Service<Programs>().Use("Finish", features);
-    shader.Set("uTexel", 1.0f / Screen::Size());
+    _picture->Bind(Programs::ColorUnit, {Sampling::Filter::Nearest});
+    const Shader& shader = Service<Programs>().Use("Finish", grading ? Programs::Graded : 0);
     if (grading) {
         shader.Set("uGrade", Vector3(grading->contrast, grading->saturation, grading->vignette));
         shader.Set("uShadows", Tone::Rgb(grading->shadows));

@@ -13,7 +13,6 @@ class FinishPass {
 public:
     struct Settings {
         int samples = 0;
-        bool smoothEdges = false;
         const ColorGrading* grading = nullptr;
     };
 

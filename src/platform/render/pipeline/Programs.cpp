@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* Macros[] = {"TEXTURED",      "WORLD_MAPPED",    "LIT",    "SPECULAR", "COATED", "DEEP",
                                   "FLAKED",        "EMISSION_MAPPED", "CUTOUT", "BLENDED",  "FOGGED", "SHADOWED",
-                                  "SOFT_SHADOWED", "LAMP_LIT",        "GRADED", "SMOOTHED"};
+                                  "SOFT_SHADOWED", "LAMP_LIT",        "GRADED"};
 constexpr const char* Samplers[] = {"uTexture", "uEmissionMap", "uBaseReflection", "uCoatReflection", "uShadowMap"};
 
 } // namespace

@@ -27,7 +27,6 @@ public:
         SoftShadowed = 1 << 12,
         LampLit = 1 << 13,
         Graded = 1 << 14,
-        Smoothed = 1 << 15,
     };
 
     // With the places of the uniforms that change from draw to draw.

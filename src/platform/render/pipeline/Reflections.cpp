@@ -20,6 +20,11 @@ Vector3 DirectionAt(Vector2 point) {
     return {flat.x, 1 - 2 * squared, flat.y};
 }
 
+// Skies are painted richer than real ones, and would turn chrome blue and red paint purple.
+Vector3 Paled(Vector3 color) {
+    return glm::mix(Vector3(color.r * 0.15f + color.g * 0.45f + color.b * 0.4f), color, 0.55f);
+}
+
 // Squeezed into eight bits with no upper limit.
 template <class LightAt>
 std::unique_ptr<Texture> Paint(int side, const LightAt& lightAt) {
@@ -28,7 +33,7 @@ std::unique_ptr<Texture> Paint(int side, const LightAt& lightAt) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x, pixel += 4) {
             const Vector3 light = lightAt(x, y, DirectionAt(OnDisc(x, y, side)));
-            const Vector3 coded = glm::min(glm::sqrt(light / (light + 1.0f)) * 255.0f + 0.5f, 253.0f);
+            const Vector3 coded = glm::min(Paled(glm::sqrt(light / (light + 1.0f))) * 255.0f + 0.5f, 253.0f);
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(coded[channel]);
             pixel[3] = 255;
         }

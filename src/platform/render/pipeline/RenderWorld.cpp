@@ -147,7 +147,7 @@ void RenderWorld::DrawCameras() {
             camera->target->EndDrawing();
             continue;
         }
-        if (onScreen.empty()) finish.smoothEdges = camera->smoothEdges && quality.samples <= 1;
+        finish.samples = std::max(finish.samples, camera->minSamples);
         onScreen.push_back(camera);
         const Ref<ColorGrading> grading = camera->GetComponent<ColorGrading>();
         if (grading && grading->Enabled()) finish.grading = grading.Get();

@@ -22,7 +22,7 @@ inline Vector3 Linear(Color color) {
 // The light that the tone curve would show as this colour.
 inline Vector3 LightOf(Vector3 shown) {
     const Vector3 linear = shown * shown;
-    return linear / glm::sqrt(glm::max(1.0f - linear * linear, 0.01f));
+    return linear / glm::sqrt(glm::max(1.0f - linear * linear, 0.04f));
 }
 
 } // namespace rz::Tone
