@@ -15,8 +15,9 @@ constexpr float markerHeight = 0.2f;
 constexpr Vector3 centerOfMass{0, 0.6f, -0.2f};
 // The ends collide higher up than they are drawn, so that a hop is not cut short by the back bumper.
 constexpr float bumperRise = 0.2f;
-// A stock tire is 0.33 m, and is scaled by 0.8 for each unit of collider radius.
-constexpr float metresPerRadius = 0.33f * 0.8f;
+constexpr float usualTireRadius = 0.33f;
+// The tuning scales that tire by 0.8 for each unit of collider radius.
+constexpr float metresPerRadius = usualTireRadius * 0.8f;
 
 // Moves `piece` so that `hub`, which hangs under it, comes to a place on the car.
 void Bring(SceneObject& piece, const SceneObject& hub, Vector3 place) {
@@ -50,7 +51,7 @@ void CarRig::PlaceAxles() {
     const float half = wheelbase / 2;
     for (const auto& [holder, frame, arms, z] : {std::tuple("FRONT_SUSPENSION", "FrontFrame", "Front", half),
                                                  {"BACK_SUSPENSION", "BackFrame", "Back", -half}}) {
-        Piece(frame).SetLocalPosition({0, tireRadius, z});
+        Piece(frame).SetLocalPosition({0, usualTireRadius + lift, z});
         for (const auto& [side, x] : {std::pair("Left", -track / 2), {"Right", track / 2}}) {
             SceneObject& arm = Piece(std::string(arms) + side);
             WheelCollider& wheel = *arm.GetComponentInChildren<WheelCollider>();

@@ -17,6 +17,8 @@ public:
     float tireRadius = 0.33f;
     // What the tuning sets a wheel collider's radius to for the stock tire: 0.6 on a big car.
     float stockRadius = 0.5f;
+    // How far the frame stands above that of a car on usual tires.
+    float lift = 0;
     // From each axle to its bumper.
     float frontOverhang = 0.95f;
     float rearOverhang = 1.25f;
@@ -37,8 +39,8 @@ private:
     void ShapeBody();
 
     BOOST_DESCRIBE_CLASS(CarRig, (Component),
-                         (wheelbase, track, tireRadius, stockRadius, frontOverhang, rearOverhang, width, clearance,
-                          beltline, height),
+                         (wheelbase, track, tireRadius, stockRadius, lift, frontOverhang, rearOverhang, width,
+                          clearance, beltline, height),
                          (), ())
 };
 

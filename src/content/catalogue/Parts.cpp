@@ -55,7 +55,7 @@ void MakeTires(const ShapeSheet& sheet, Outputs& out) {
     for (const Markup* tire : sheet.Models()) {
         const std::string address = "Tires/Tire_" + tire->Require("id");
         WritePart(out, address, MakeModel(sheet.Build(*tire)),
-                  fmt::format(R"(component="TireSettings" tireMesh="#Tire" rimScale="{}")",
+                  fmt::format(R"(component="TireSettings" tireMesh="#Tire" wheelColliderRadius="0.5" rimScale="{}")",
                               Attribute<std::string>(*tire, "rimScale", "1")));
         index.push_back(Entry(*tire, address));
     }

@@ -112,8 +112,12 @@ MeshData Differential() {
     for (const Vector2& bolt : Circle(0.121f, 10)) {
         housing.Append(Colored(Placed(AlongZ(Rod(0.009f, -0.06f, -0.05f), 5), {bolt, 0}), brass));
     }
-    const MeshData brackets = Joined({Placed(RoundedBox({0.09f, 0.13f, 0.1f}), {0.44f, -0.045f, 0}),
-                                      Placed(RoundedBox({0.04f, 0.08f, 0.06f}), {0.08f, 0.1f, 0})});
+    const Outline hanger = Filleted(Outline{{-0.055f, 0.03f}, {-0.04f, -0.13f}, {0.04f, -0.13f}, {0.055f, 0.03f}},
+                                    0.035f, 3, Ends::Closed);
+    const MeshData plate = Placed(Extrude(hanger, 0.008f), {}, {0, 90, 0});
+    const MeshData brackets =
+        Joined({Placed(plate, {0.4f, 0, 0}), Placed(plate, {0.48f, 0, 0}), AlongX(Rod(0.054f, 0.385f, 0.495f)),
+                Placed(Ellipsoid({0.035f, 0.06f, 0.045f}, 8), {0.08f, 0.09f, 0})});
     return Joined({housing, WithMirror(brackets)});
 }
 
@@ -129,9 +133,9 @@ MeshData Link(float length, Vector2 section) {
                    Bush({0, 0, length}, section.y * 0.62f)});
 }
 
-// Two by two metres in the XY plane, to be scaled to the bed, and as thick as a layer.
+// Two by two metres in the XY plane, to be scaled to the bed, with its top 0.02 up. Closed layers nest.
 MeshData BedFrame() {
-    const auto bar = [](Vector2 at, Vector2 size) { return Placed(RoundedBox({size, 0.02f}), {at, 0.01f}); };
+    const auto bar = [](Vector2 at, Vector2 size) { return Placed(RoundedBox({size, 0.06f}, 0.014f), {at, -0.01f}); };
     return Joined({WithMirror(bar({0.94f, 0}, {0.12f, 2})), bar({0, 0.96f}, {1.76f, 0.08f}),
                    bar({0, 0}, {1.76f, 0.08f}), bar({0, -0.96f}, {1.76f, 0.08f})});
 }
