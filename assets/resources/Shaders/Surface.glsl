@@ -96,7 +96,7 @@ void main() {
     vFog = 1.0 - dot(uFogPlane, vec4(world.xyz - uEye, 1.0));
 #endif
 #if FLAKED
-    vGrain = aPosition * 230.0;
+    vGrain = aPosition * 400.0;
 #endif
 #if SHINY || LAMP_LIT
     vFromEye = world.xyz - uEye;
@@ -219,7 +219,7 @@ void main() {
     float offSun = max(1.0 - dot(mirrored, uToSun), 0.0);
     float turned = 1.0 - min(abs(facing), 1.0);
     float fresnel = turned * turned;
-    fresnel *= fresnel;
+    fresnel *= fresnel * turned;
     vec3 reflectance = REFLECTANCE;
 #if DEEP
     // Light travels further through the tinted layer at a slant.
@@ -249,7 +249,8 @@ void main() {
     shine = around * reflectance;
 #endif
 #if COATED
-    float coat = mix(COAT, 0.85, fresnel);
+    // Weaker than real lacquer at a slant, or a long bonnet would lose its colour.
+    float coat = mix(COAT, 0.5, fresnel);
     body *= 1.0 - coat;
     shine = mix(shine, Reflected(uCoatReflection, place) + Highlight(offSun, vec2(1800.0, 90.0)) * sunShare, coat);
     cover += (1.0 - cover) * coat;

@@ -95,7 +95,9 @@ Vector3 Sky::LightFrom(Vector3 direction) {
         const float above = direction.y - tallest * RoofHeight(direction);
         shown = glm::mix(Rgb(_look.skylineColor), shown, glm::smoothstep(-edge, edge, above));
     }
-    const Vector3 floor = glm::mix(Rgb(_look.ground), Rgb(_look.nadir), glm::smoothstep(0.0f, 0.7f, -direction.y));
+    // Dark again straight down, where whatever reflects it casts its own shadow.
+    const float nearness = glm::smoothstep(0.0f, 0.5f, -direction.y) * (1 - glm::smoothstep(0.5f, 1.0f, -direction.y));
+    const Vector3 floor = glm::mix(Rgb(_look.ground), Rgb(_look.nadir), nearness);
     Vector3 light = Tone::LightOf(glm::mix(floor, shown, glm::smoothstep(-edge, edge, direction.y)));
 
     for (const PlacedPanel& panel : _panels) {
