@@ -4,6 +4,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/CreditsDialog.h"
+#include "audio/AudioSettingsDialog.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
@@ -74,7 +75,7 @@ void SettingsDialog::OpenGraphicsSettings() {
 }
 
 void SettingsDialog::OpenAudioSettings() {
-    // TODO(AudioSettingsDialog): open it
+    Dialogs().Open<AudioSettingsDialog>();
 }
 
 } // namespace rz
