@@ -12,11 +12,11 @@ namespace {
 constexpr Vector2 Stretch{1.2f, 0.5f};
 
 MeshData FlatSheet() {
-    std::vector<float> us{0, 0.17f, 0.34f, 0.5f, 0.63f, 0.74f, 0.83f, 0.9f, 0.955f, 1, 1.14f, 1.32f};
+    std::vector<float> us{0, 0.17f, 0.34f, 0.5f, 0.63f, 0.74f, 0.83f, 0.9f, 0.955f, 1, 1.1f, 1.23f, 1.36f};
     for (const float u : std::vector(us.rbegin(), us.rend())) us.push_back(3 - u);
     us.insert(us.begin() + us.size() / 2, 1.5f);
     std::vector<Polyline> rows;
-    for (const float v : {-0.05f, 0.25f, 0.5f, 0.75f, 1.0f, 1.07f, 1.16f, 1.28f, 1.44f, 1.68f, 2.0f}) {
+    for (const float v : {-0.05f, 0.25f, 0.5f, 0.75f, 1.0f, 1.06f, 1.14f, 1.24f, 1.36f, 1.5f, 1.66f, 1.83f, 2.0f}) {
         Polyline& row = rows.emplace_back();
         for (const float u : us) row.emplace_back(Vector2(u, v) * Stretch, 0);
     }

@@ -68,7 +68,7 @@ CabinForm::CabinForm(const Element& element, const Shell& shell)
     float lowest = 2;
     for (int i = 0; i <= Samples; ++i) lowest = std::min(lowest, deck(Unseated(3.0f * i / Samples, 0)));
     if (lowest == 0) throw element.Fault("The cabin overhangs the body");
-    _belt = lowest - 0.005f;
+    _belt = element.Get<Graph>("belt", lowest - 0.005f);
 
     std::vector<Knot<Vector2>> seat;
     for (int i = 0; i <= Samples; ++i) {
@@ -83,7 +83,7 @@ CabinForm::CabinForm(const Element& element, const Shell& shell)
 Vector3 CabinForm::Unseated(float u, float v) const {
     if (Folded(u) != u) return Unseated(Folded(u), v) * Vector3(-1, 1, 1);
     const Vector2 low = _base.At(u), high = _roof.At(u);
-    const Vector3 base(low.y * (_baseWidth(low.x) - _inset), _belt, low.x);
+    const Vector3 base(low.y * (_baseWidth(low.x) - _inset), _belt(low.x), low.x);
     const Vector3 eave(high.y * _roofWidth(high.x), _eave(high.x), high.x);
     const Vector2 along = _base.At(std::min(u + 0.02f, 3.0f)) - _base.At(std::max(u - 0.02f, 0.0f));
     const Vector3 outwards(u == 0 || u == 3 ? 0 : -along.x, 0, along.y);
@@ -95,7 +95,7 @@ Vector3 CabinForm::Unseated(float u, float v) const {
     Vector3 rising = eave - base - swell;
     rising.y -= rising.z * (_eave(eave.z + 0.01f) - _eave(eave.z - 0.01f)) / 0.02f;
     const Vector3 edge(eave.x, 0, eave.z), middle(0, _crown, (_roof.At(0).x + _roof.At(3).x) / 2);
-    Vector3 shoulder = Lerp(edge, middle, 0.26f);
+    Vector3 shoulder = Lerp(edge, middle, 0.3f);
     shoulder.y = _crown;
     Vector3 point = Bezier(edge, edge + Normalized(rising) * _crown * 0.75f, shoulder, middle, v - 1);
     point.y += _eave(point.z);

@@ -26,7 +26,7 @@ private:
         Outline quarters[2];
     };
 
-    // As `At`, but with v = 0 on a level belt, which may lie within the body.
+    // As `At`, but with v = 0 on a smooth belt that lies within the body.
     Vector3 Unseated(float u, float v) const;
     float Seated(float u, float v) const;
 
@@ -38,7 +38,7 @@ private:
     Graph _bulge;
     float _inset;
     float _crown;
-    float _belt = 0;
+    Graph _belt;
     // By u: the unseated v at which the surface leaves the body.
     Graph _seat;
 };

@@ -16,7 +16,7 @@ const std::map<std::string, AddPiece> Pieces{
     {"PopUps", AddPopUps}, {"Bumper", AddBumper},   {"Plate", AddPlate},         {"Handle", AddHandle},
     {"Mirror", AddMirror}, {"Box", AddBox},         {"Tube", AddTube},           {"Turned", AddTurned},
     {"Spare", AddSpare},   {"Spoiler", AddSpoiler}, {"SidePipes", AddSidePipes}, {"Rack", AddRack},
-    {"Siren", AddSiren},
+    {"Siren", AddSiren}, {"Script", AddScript},
 };
 
 void Add(const Element& element, Workshop& shop) {
@@ -75,11 +75,12 @@ void Bake(ModelData& node, Vector3 origin, const Occluders& occluders) {
     const auto is = [&](Coat coat) { return node.material == MaterialOf(coat); };
     // Paint has large triangles, over which the shade of small trim would smear; only other panels shade it.
     MeshData posed = Placed(node.mesh, origin);
-    if (is(Coat::Paint)) BakeOcclusion(posed, occluders.panels, {.rays = 32, .reach = 0.25f, .lift = 0.02f});
+    if (is(Coat::Paint)) BakeOcclusion(posed, occluders.panels, {.rays = 96, .reach = 0.22f, .lift = 0.02f});
     if (is(Coat::Chrome)) BakeOcclusion(posed, occluders.solids, {.rays = 8, .reach = 0.08f, .lift = 0.025f});
     if (is(Coat::Details) || is(Coat::Interior) || is(Coat::Underside))
-        BakeOcclusion(posed, occluders.solids, {.rays = 20, .reach = 0.45f, .lift = 0.012f});
-    node.mesh.occlusion = std::move(posed.occlusion);
+        BakeOcclusion(posed, occluders.solids, {.rays = 40, .reach = 0.35f, .lift = 0.012f});
+    // Light bounces: nothing that can be seen is wholly dark.
+    for (const float open : posed.occlusion) node.mesh.occlusion.push_back(Lerp(is(Coat::Paint) ? 0.35f : 0.22f, 1.0f, open));
     for (ModelData& child : node.children) Bake(child, origin, occluders);
 }
 

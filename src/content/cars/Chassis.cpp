@@ -6,8 +6,8 @@
 namespace rz::content {
 namespace {
 
-constexpr Color Pan = Color::Rgb(0x2A2A2D);
-constexpr Color Steel = Color::Rgb(0x8A8D92);
+constexpr Color Pan = Color::Rgb(0x4B4C51);
+constexpr Color Steel = Color::Rgb(0xB4B7BC);
 constexpr float RailX = 0.42f;
 constexpr float RailHeight = 0.09f;
 
@@ -41,6 +41,13 @@ void AddFloor(const Graph& floor, Workshop& shop) {
     }
     close(sill.back(), Views::Front);
     shop.parts.AddPair(Coat::Underside, ClearOfWells(Loft(sections), shop.car), Pan);
+
+    const float reach = shop.car.wheelbase / 2 - shop.car.tireRadius * 2.45f;
+    for (const float z : {-reach, -reach / 3, reach / 3, reach}) {
+        if (z < sill.front().z + 0.1f) continue;
+        const Vector3 size(shop.shell.width(z) - 0.12f - RailX, 0.05f, 0.07f);
+        shop.parts.AddPair(Coat::Underside, Placed(RoundedBox(size), {RailX + size.x / 2, floor(z) - 0.02f, z}), Steel);
+    }
 }
 
 void AddFrame(const Graph& level, Vector2 span, Color color, Workshop& shop) {
@@ -72,7 +79,7 @@ void AddDrivetrain(Color engine, Workshop& shop) {
 void AddExhaust(const Graph& level, float end, Workshop& shop) {
     const float axle = shop.car.wheelbase / 2;
     const auto under = [&](float x, float z) { return Vector3(x, level(z) - 0.005f, z); };
-    const Vector3 tip(0.56f, shop.shell.sill.front().y - 0.035f, end);
+    const Vector3 tip(0.56f, shop.shell.sill.front().y - 0.025f, end);
     Polyline pipe{{0.27f, 0.45f, axle - 0.25f},
                   under(0.27f, axle - 0.7f),
                   under(0.27f, -axle + 0.62f),
@@ -101,16 +108,15 @@ void AddChassis(const Element& element, Workshop& shop) {
     const Vector2 span(car.bed ? car.bed->pivot.z - car.bed->size.y / 2 : sill.front().z + 0.12f,
                        sill.back().z - 0.12f);
     std::vector<Knot<Vector2>> knots = floor.Knots();
-    knots.front().point.y = car.bed ? 1 : sill.front().y + 0.08f;
-    knots.back().point.y = sill.back().y + 0.08f;
+    if (car.bed) knots.front().point.y = 1;
     for (auto& [point, sharp] : knots) {
         if (car.bed && point.x < 0) point.y = std::min(point.y, car.bed->pivot.y - BedFrameRoom);
         point.y -= RailHeight / 2;
     }
     const Graph level(knots);
-    AddFrame(level, span, element.Get("frame", Color::Rgb(0x141416)), shop);
+    AddFrame(level, span, element.Get("frame", Color::Rgb(0x232327)), shop);
     AddDrivetrain(element.Get("engine", Color::Rgb(0xB5441A)), shop);
-    AddExhaust(level, sill.front().z + 0.02f, shop);
+    AddExhaust(level, sill.front().z + 0.04f, shop);
 
     const Vector3 tank(0, level(span.x) - (car.bed ? 0.04f : 0.01f), (span.x - car.wheelbase / 2 - 0.5f) / 2 + 0.02f);
     const float length = std::max(0.25f, -span.x - car.wheelbase / 2 - 0.62f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/cars/Element.h"
 
 namespace rz::content {
@@ -28,6 +30,8 @@ struct Figure {
     Ends ends = Ends::Open;
     // Spans the middle of the car, and so needs no twin on the other side.
     bool whole = false;
+    // A cut leaves what lies below this height in the view; by default, below the figure's own edge.
+    std::optional<float> lowest;
 
     Vector2 Center() const;
     Vector2 Size() const;

@@ -86,7 +86,7 @@ Hull::Hull(const Element& element) : _plan(element.Get<Graph>("plan")), _top(ele
         const auto knots = KnotsAt({Lerp(_rear.z, _front.z, along)});
         for (size_t i = 0; i + 1 < knots.size(); ++i) {
             const float length = glm::distance(knots[i].point, knots[i + 1].point);
-            const int steps = knots[i].sharp && knots[i + 1].sharp ? 1 : length > 0.16f ? 3 : 2;
+            const int steps = knots[i].sharp && knots[i + 1].sharp ? 1 : length > 0.2f ? 4 : length > 0.08f ? 3 : 2;
             _lines[i].steps = std::max(_lines[i].steps, steps);
         }
     }

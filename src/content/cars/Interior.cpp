@@ -14,8 +14,8 @@ struct Upholstery {
 // A tuck-and-roll bench, with the top of its back at the origin.
 MeshData Bench(float halfWidth, Upholstery cloth) {
     // As z, y and how far a pleat sinks the point.
-    const Vector3 profile[] = {{0.62f, -0.56f, 0},   {0.65f, -0.42f, 0},  {0.58f, -0.37f, 1},  {0.2f, -0.42f, 1},
-                               {0.14f, -0.24f, 1},   {0.085f, -0.09f, 1}, {0.075f, -0.03f, 0}, {0.02f, 0.005f, 0},
+    const Vector3 profile[] = {{0.62f, -0.56f, 0},   {0.65f, -0.42f, 0},  {0.585f, -0.368f, 0}, {0.575f, -0.37f, 1},  {0.2f, -0.42f, 1},
+                               {0.14f, -0.24f, 1},   {0.085f, -0.085f, 1}, {0.087f, -0.075f, 0}, {0.07f, -0.025f, 0}, {0.02f, 0.005f, 0},
                                {-0.045f, -0.02f, 0}, {-0.05f, -0.1f, 0},  {0.04f, -0.56f, 0}};
     std::vector<Polyline> sections;
     const auto add = [&](float x, float pleat, float scale) {
@@ -28,7 +28,7 @@ MeshData Bench(float halfWidth, Upholstery cloth) {
     };
     constexpr int Steps = 12;
     for (int i = 0; i <= Steps; ++i) add((halfWidth - 0.12f) * i / Steps, i % 2 == 0, 1);
-    add(halfWidth - 0.1f, -0.6f, 1);
+    add(halfWidth - 0.112f, -0.6f, 1);
     add(halfWidth - 0.025f, -0.6f, 1);
     add(halfWidth, 0, 0.6f);
     for (Vector3& point : sections.emplace_back(Polyline(sections.back()))) point = {halfWidth, -0.5f, 0.1f};
@@ -39,7 +39,7 @@ MeshData Bench(float halfWidth, Upholstery cloth) {
         const bool pleated = row <= Steps && profile[i % std::size(profile)].z > 0;
         bench.colors.push_back(pleated ? (cloth.insert * (row % 2 ? 1 : 0.68f)).WithAlpha(1) : cloth.main);
     }
-    return Creased(bench, 70);
+    return Flipped(Creased(bench, 70));
 }
 
 // The door cards and the carpet, hung from the edge of the opening.
@@ -69,17 +69,18 @@ void AddTub(const Polyline& edge, Upholstery cloth, Workshop& shop) {
 
 void AddDashboard(Vector3 corner, Upholstery cloth, Workshop& shop) {
     Assembly& parts = shop.parts;
-    const Vector3 middle(0, corner.y, corner.z);
+    const Vector3 middle(0, corner.y, corner.z), crest(0, shop.cabin->At(0, 0).y - 0.01f, corner.z);
     const Outline pad =
-        Filleted(Outline{{-0.1f, -0.2f}, {0.05f, -0.18f}, {0.07f, -0.03f}, {0.12f, 0.03f}, {-0.1f, 0.04f}}, 0.025f, 2,
+        Filleted(Outline{{-0.03f, -0.2f}, {0.05f, -0.18f}, {0.07f, -0.03f}, {0.12f, 0.035f}, {-0.01f, 0.02f}}, 0.025f, 2,
                  Ends::Closed);
-    const Vector3 half(corner.x * 0.96f, 0, 0);
-    parts.Add(Coat::Interior, Sweep(pad, {middle - half, middle, middle + half}), cloth.main);
+    const Vector3 half(corner.x * 0.94f, 0, 0);
+    parts.Add(Coat::Interior, Sweep(pad, {middle - half, crest - half * 0.5f, crest + half * 0.5f, middle + half}), cloth.main);
     parts.Add(Coat::Chrome, Placed(RoundedBox({half.x * 1.9f, 0.055f, 0.02f}), middle + Vector3(0, -0.085f, -0.06f)));
     for (const float x : {-0.54f, -0.4f, -0.26f, 0.0f}) {
         const Vector3 at = middle + Vector3(x, -0.075f, -0.075f);
-        parts.Add(Coat::Interior, Placed(Lathe({{0.045f, -0.02f}, {0.045f, 0}, {0, 0}}, 10), at, {-90, 0, 0}),
-                  Color::Rgb(0x16181A));
+        parts.Add(Coat::Chrome, Placed(Lathe({{0.05f, -0.02f}, {0.048f, 0.006f}, {0.04f, 0}}, 10), at, {-90, 0, 0}));
+parts.Add(Coat::Details, Placed(Lathe({{0.042f, 0.002f}, {0, 0.002f}}, 10), at, {-90, 0, 0}));
+parts.Add(Coat::Lenses, Tube({at - Axis::Forward * 0.004f, at + Vector3(x * 0.06f, 0.025f, -0.004f)}, 0.003f, 3), Color::Rgb(0xFF7A1A));
     }
 
     const Vector3 hub = middle + Vector3(-0.4f, -0.035f, -0.3f), tilt(-62, 0, 0);
@@ -94,6 +95,11 @@ void AddDashboard(Vector3 corner, Upholstery cloth, Workshop& shop) {
     const Vector3 stalk = shop.cabin->At(0, 0.95f), glass = stalk + Vector3(0, -0.07f, -0.03f);
     parts.Add(Coat::Chrome, Tube({stalk - Axis::Up * 0.01f, glass}, 0.006f, 4));
     parts.Add(Coat::Chrome, Placed(Extrude(RoundedRectangle({0.22f, 0.055f}, 0.02f, 2), 0.014f), glass));
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 die = glass + Vector3(side * 0.03f, side * 0.015f - 0.13f, 0);
+        parts.Add(Coat::Interior, Tube({glass, die}, 0.002f, 3), cloth.insert);
+        parts.Add(Coat::Interior, Placed(RoundedBox(Vector3(0.05f)), die, {30, side * 35, 25}), cloth.insert);
+    }
 }
 
 } // namespace
@@ -125,7 +131,7 @@ void AddInterior(const Element& element, Workshop& shop) {
     edge.front().z = span.y;
     edge.back().z = span.x;
     const Vector3 corner = edge.front();
-    edge.insert(edge.begin(), {0, corner.y + 0.02f, span.y + 1e-3f});
+    edge.insert(edge.begin(), {0, corner.y, span.y + 1e-3f});
     edge.push_back({0, edge.back().y + 0.04f, span.x - 1e-3f});
     AddTub(edge, cloth, shop);
     AddDashboard(corner, cloth, shop);
@@ -151,7 +157,7 @@ void AddCargo(const Element& element, Workshop& shop) {
         CutOut(mesh, [](Vector3 point) { return point.x; });
         shop.parts.AddPair(coat, ClearOfWells(mesh, shop.car), color);
     };
-    addHalf(Coat::Paint, Loft({foot, edge.points}, Ends::Closed), {});
+    addHalf(Coat::Paint, Loft({edge.points, foot}, Ends::Closed), {});
     shop.parts.Add(Coat::Chrome, Moulding(edge, {0.03f, 0.008f}));
 
     const Vector2 size = hold.Size();
@@ -168,11 +174,11 @@ void AddCargo(const Element& element, Workshop& shop) {
     std::vector<Polyline> sections;
     for (const Vector3& sill : shop.shell.sill)
         sections.push_back({{0, underside, sill.z}, {sill.x - 0.03f, underside, sill.z}, sill});
-    shop.parts.AddPair(Coat::Underside, ClearOfWells(Loft(sections), shop.car), Color::Rgb(0x2A2A2D));
+    shop.parts.AddPair(Coat::Underside, ClearOfWells(Loft(sections), shop.car), Color::Rgb(0x4B4C51));
     for (const auto& [sill, way] : {std::pair(shop.shell.sill.front(), 1.0f), {shop.shell.sill.back(), -1.0f}}) {
         const Vector3 size(sill.x * 1.96f, underside - sill.y, 0.004f);
         shop.parts.Add(Coat::Underside, Placed(RoundedBox(size), {0, sill.y + size.y / 2, sill.z + way * 0.03f}),
-                       Color::Rgb(0x2A2A2D));
+                       Color::Rgb(0x4B4C51));
     }
 }
 

@@ -13,12 +13,12 @@ struct Kind {
 };
 
 constexpr Kind Kinds[] = {
-    {"head", Color::Rgb(0xE4EAEE), Coat::FrontLit, Color::Rgb(0xFFF4D8)},
-    {"brake", Color::Rgb(0xC00C12), Coat::BrakeLit, Color::Rgb(0xFF2418)},
+    {"head", Color::Rgb(0xF4FAFF), Coat::FrontLit, Color::Rgb(0xFFF4D8)},
+    {"brake", Color::Rgb(0xC4040A), Coat::BrakeLit, Color::Rgb(0xFF2418)},
     {"reverse", Color::Rgb(0xDADCDC), Coat::ReverseLit, Colors::White},
     {"amber", Color::Rgb(0xF08A14)},
     {"red", Color::Rgb(0xB00C12)},
-    {"clear", Color::Rgb(0xE4EAEE)},
+    {"clear", Color::Rgb(0xF4FAFF)},
 };
 
 struct Lamp {
@@ -61,15 +61,18 @@ void Mount(const Lamp& lamp, Assembly& parts) {
             lamp.Rings(
                 {{reach * 0.5f, -lamp.pod}, {-b * 0.6f, -lamp.pod * 0.5f}, {-b - 0.008f, -0.04f}, {-b, -0.012f}}));
 
-    // Bands of light and dark stand in for the reflector behind the glass.
-    constexpr Vector2 Bands[] = {{0, 0.4f}, {0.14f, 1}, {0.42f, 0.66f}, {0.68f, 1}, {1, 0.55f}};
+    // Bands of light and dark stand in for the reflector behind the glass, which shows the sky upside down.
+    constexpr Vector2 Bands[] = {{0, 0.3f}, {0.1f, 1}, {0.36f, 0.92f}, {0.62f, 0.7f}, {0.76f, 1}, {1, 1}};
     const auto dome = [&](float inwards) { return Vector2(reach * inwards, lamp.dome * inwards * (2 - inwards)); };
     Outline rings;
     for (const Vector2& band : Bands) rings.push_back(dome(band.x));
     MeshData lens = lamp.Rings(rings);
-    for (const Vector2& band : Bands)
-        lens.colors.insert(lens.colors.end(), lens.positions.size() / rings.size(),
-                           (lamp.kind.lens * band.y).WithAlpha(1));
+    for (size_t i = 0; i < lens.positions.size(); ++i) {
+        const Vector2 band = Bands[i * rings.size() / lens.positions.size()];
+        const float height = (lens.positions[i].y - lamp.figure.Center().y) / lamp.figure.Size().y * 2;
+        const float shade = band.x > 0.3f && band.x < 0.7f ? 1 - 0.6f * SmoothStep(-0.15f, 0.35f, height) : 1;
+        lens.colors.push_back((lamp.kind.lens * band.y * shade).WithAlpha(1));
+    }
     add(Coat::Lenses, lens);
 
     if (!lamp.kind.lit) return;
@@ -122,7 +125,9 @@ void AddPopUps(const Element& element, Workshop& shop) {
         shop.shell.Require(element, Views::Top, {center.x - half.x, center.y}).point * Vector3(0, 1, 1);
     const Vector3 nose = shop.shell.Require(element, Views::Top, {center.x + half.x, center.y}).point - hinge;
     const MeshData cover = shop.shell.Cut(lid);
-    shop.parts.AddPair(Coat::Underside, Placed(cover, {0, -0.03f, 0}));
+    const Vector3 bucket(half.y * 2 + 0.02f, 0.16f, half.x * 2 + 0.02f);
+    const Vector3 middle = hinge + Vector3(center.y, nose.y / 2 - bucket.y / 2 - 0.008f, half.x);
+    shop.parts.AddPair(Coat::Underside, Placed(Flipped(RoundedBox(bucket)), middle, {glm::degrees(glm::atan(-nose.y, nose.z)), 0, 0}));
 
     // The lamps are made standing open, and folded away.
     const Vector3 brow = Euler(PopUpOpenAngle, 0, 0) * nose;

@@ -24,7 +24,7 @@ TriangleTree::Hit Shell::Require(const Element& element, const View& view, Vecto
     throw element.Fault(fmt::format("<{}> misses the body", element.Tag()));
 }
 
-Track Shell::Project(const Figure& figure) const {
+Track Shell::Project(const Figure& figure, float tolerance) const {
     Track dense;
     for (const Vector2& point : Divided(figure.points, 0.008f, figure.ends)) {
         if (const auto hit = Find(figure.view, point)) {
@@ -32,19 +32,16 @@ Track Shell::Project(const Figure& figure) const {
             dense.normals.push_back(hit->normal);
         }
     }
-    Track track{.points = Thinned(dense.points, 0.0011f), .ends = figure.ends};
+    Track track{.points = Thinned(dense.points, tolerance), .ends = figure.ends};
     for (const Vector3& point : track.points)
         track.normals.push_back(dense.normals[std::ranges::find(dense.points, point) - dense.points.begin()]);
     return track;
 }
 
 MeshData Shell::Cut(const Figure& figure) {
-    const Track edge = Project(figure);
     float lowest = 4;
-    for (const Vector3& point : edge.points) lowest = std::min(lowest, glm::dot(point, figure.view.out));
-    // From the side nothing lies behind the half skin, and an outline may reach over its top.
-    if (figure.view.out == Axis::Right || edge.points.empty()) lowest = 0;
-    return StampOut(skin, figure.points, figure.view.FromCar(), lowest - 0.03f);
+    for (const Vector3& point : Project(figure).points) lowest = std::min(lowest, glm::dot(point, figure.view.out));
+    return StampOut(skin, figure.points, figure.view.FromCar(), figure.lowest.value_or(lowest - 0.02f));
 }
 
 MeshData Moulding(Track track, Vector2 size, const Graph& taper) {

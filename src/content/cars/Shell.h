@@ -25,7 +25,7 @@ public:
     // As `Find`, but a miss is the element's fault.
     TriangleTree::Hit Require(const Element& element, const View& view, Vector2 point) const;
     // The parts of the figure that miss are left out.
-    Track Project(const Figure& figure) const;
+    Track Project(const Figure& figure, float tolerance = 0.0011f) const;
     // Removes what the figure covers from the skin, and returns it.
     MeshData Cut(const Figure& figure);
 

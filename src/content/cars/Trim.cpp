@@ -77,7 +77,8 @@ void AddBars(const Element& element, const Figure& figure, float sunk, Workshop&
 } // namespace
 
 void AddTone(const Element& element, Workshop& shop) {
-    for (const Figure& figure : ReadFigures(element, Ends::Closed)) {
+    for (Figure& figure : ReadFigures(element, Ends::Closed)) {
+        if (element.Get("through", false)) figure.lowest = -1;
         shop.shell.tones.push_back(figure);
         AddBezel(element, figure, 0, shop);
     }
@@ -111,6 +112,24 @@ void AddStrip(const Element& element, Workshop& shop) {
                                         element.Get<Graph>("taper", 1));
         shop.Add(figure, ReadCoat(element, Coat::Chrome), strip, element.Get("color", Shadow));
     }
+}
+
+void AddScript(const Element& element, Workshop& shop) {
+    const Vector2 at = element.Get<Vector2>("at");
+    const float length = element.Get("length", 0.2f);
+    // A looping stroke that reads as handwriting from a step away: a tall first letter, then lower ones.
+    constexpr float Heights[] = {2.2f, 0.8f, 1, 1.7f, 0.8f, 1};
+    constexpr int Steps = 6;
+    Figure stroke{.view = ReadView(element)};
+    for (size_t i = 0; i < std::size(Heights) * Steps; ++i) {
+        const float letter = float(i) / Steps, turn = letter * 2 * Pi;
+        const float height = Heights[i / Steps] * (1 - glm::cos(turn)) * 0.05f;
+        stroke.points.push_back(at + Vector2(letter / 6 - 0.5f + 0.05f * glm::sin(turn) + height * 0.4f, height) * length);
+    }
+    const Track track = shop.shell.Project(stroke);
+    const MeshData script = Sweep({{0.003f, 0.001f}, {0, 0.004f}, {-0.003f, 0.001f}}, track.points,
+                                  {.profile = Ends::Open, .ups = track.normals, .creaseAngle = 180});
+    shop.Add({.whole = stroke.view.out != Axis::Right}, Coat::Chrome, script);
 }
 
 void AddGrille(const Element& element, Workshop& shop) {

@@ -39,6 +39,7 @@ void AddTone(const Element& element, Workshop& shop);
 void AddPatch(const Element& element, Workshop& shop);
 void AddSeam(const Element& element, Workshop& shop);
 void AddStrip(const Element& element, Workshop& shop);
+void AddScript(const Element& element, Workshop& shop);
 void AddGrille(const Element& element, Workshop& shop);
 void AddLamp(const Element& element, Workshop& shop);
 void AddPopUps(const Element& element, Workshop& shop);
