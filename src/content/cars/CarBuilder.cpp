@@ -16,7 +16,7 @@ const std::map<std::string, AddPiece> Pieces{
     {"PopUps", AddPopUps}, {"Bumper", AddBumper},   {"Plate", AddPlate},         {"Handle", AddHandle},
     {"Mirror", AddMirror}, {"Box", AddBox},         {"Tube", AddTube},           {"Turned", AddTurned},
     {"Spare", AddSpare},   {"Spoiler", AddSpoiler}, {"SidePipes", AddSidePipes}, {"Rack", AddRack},
-    {"Siren", AddSiren}, {"Script", AddScript},
+    {"Siren", AddSiren},   {"Script", AddScript},
 };
 
 void Add(const Element& element, Workshop& shop) {
@@ -80,7 +80,8 @@ void Bake(ModelData& node, Vector3 origin, const Occluders& occluders) {
     if (is(Coat::Details) || is(Coat::Interior) || is(Coat::Underside))
         BakeOcclusion(posed, occluders.solids, {.rays = 40, .reach = 0.35f, .lift = 0.012f});
     // Light bounces: nothing that can be seen is wholly dark.
-    for (const float open : posed.occlusion) node.mesh.occlusion.push_back(Lerp(is(Coat::Paint) ? 0.35f : 0.22f, 1.0f, open));
+    for (const float open : posed.occlusion)
+        node.mesh.occlusion.push_back(Lerp(is(Coat::Paint) ? 0.35f : 0.22f, 1.0f, open));
     for (ModelData& child : node.children) Bake(child, origin, occluders);
 }
 

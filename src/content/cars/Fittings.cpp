@@ -74,7 +74,8 @@ void AddBumper(const Element& element, Workshop& shop) {
     Polyline path(half.rbegin(), half.rend());
     for (size_t i = 1; i < half.size(); ++i) path.push_back(half[i] * Vector3(-1, 1, 1));
 
-    const Outline blade{{-0.5f, -0.5f}, {0.2f, -0.5f}, {0.42f, -0.4f}, {0.5f, -0.2f}, {0.48f, 0.04f}, {0.38f, 0.26f}, {0.2f, 0.42f}, {-0.05f, 0.5f}, {-0.5f, 0.5f}};
+    const Outline blade{{-0.5f, -0.5f}, {0.2f, -0.5f}, {0.42f, -0.4f}, {0.5f, -0.2f}, {0.48f, 0.04f},
+                        {0.38f, 0.26f}, {0.2f, 0.42f}, {-0.05f, 0.5f}, {-0.5f, 0.5f}};
     const Outline beam{{-0.5f, -0.5f}, {0.25f, -0.5f}, {0.42f, -0.42f}, {0.49f, -0.22f},
                        {0.5f, 0.25f},  {0.45f, 0.42f}, {0.3f, 0.5f},    {-0.5f, 0.5f}};
     const Graph ends({{{0, 0.35f}}, {{0.006f, 0.8f}}, {{0.02f, 1}}});
@@ -91,9 +92,15 @@ void AddBumper(const Element& element, Workshop& shop) {
     for (const float x : element.Get<std::vector<float>>("guards", {})) {
         const float z = shop.shell.Require(element, view, {x, y}).point.z * view.out.z + gap + size.x * 0.35f;
         const float half = size.y / 2;
-        const Polyline spine = Spline({{{0, -half - 0.035f, -0.04f}}, {{0, -half * 0.6f, 0}}, {{0, half * 0.6f, 0.012f}}, {{0, half + 0.075f, -0.015f}}}, 3);
+        const Polyline spine = Spline({{{0, -half - 0.035f, -0.04f}},
+                                       {{0, -half * 0.6f, 0}},
+                                       {{0, half * 0.6f, 0.012f}},
+                                       {{0, half + 0.075f, -0.015f}}},
+                                      3);
         const Graph girth({{{0, 0.4f}}, {{0.2f, 0.9f}}, {{0.6f, 1}}, {{0.92f, 0.75f}}, {{1, 0.35f}}});
-        const MeshData horn = Sweep(Ellipse({0.03f, 0.042f}, 8), spine, {.ups = {Axis::Forward}, .scale = [&](float t) { return Vector2(girth(t)); }, .creaseAngle = 85});
+        const MeshData horn =
+            Sweep(Ellipse({0.03f, 0.042f}, 8), spine,
+                  {.ups = {Axis::Forward}, .scale = [&](float t) { return Vector2(girth(t)); }, .creaseAngle = 85});
         const MeshData guard = Placed(horn, {x, y + rise(x), z});
         add(Coat::Chrome, WithMirror(guard));
     }

@@ -14,9 +14,10 @@ struct Upholstery {
 // A tuck-and-roll bench, with the top of its back at the origin.
 MeshData Bench(float halfWidth, Upholstery cloth) {
     // As z, y and how far a pleat sinks the point.
-    const Vector3 profile[] = {{0.62f, -0.56f, 0},   {0.65f, -0.42f, 0},  {0.585f, -0.368f, 0}, {0.575f, -0.37f, 1},  {0.2f, -0.42f, 1},
-                               {0.14f, -0.24f, 1},   {0.085f, -0.085f, 1}, {0.087f, -0.075f, 0}, {0.07f, -0.025f, 0}, {0.02f, 0.005f, 0},
-                               {-0.045f, -0.02f, 0}, {-0.05f, -0.1f, 0},  {0.04f, -0.56f, 0}};
+    const Vector3 profile[] = {{0.62f, -0.56f, 0},  {0.65f, -0.42f, 0}, {0.585f, -0.368f, 0}, {0.575f, -0.37f, 1},
+                               {0.2f, -0.42f, 1},   {0.14f, -0.24f, 1}, {0.085f, -0.085f, 1}, {0.087f, -0.075f, 0},
+                               {0.07f, -0.025f, 0}, {0.02f, 0.005f, 0}, {-0.045f, -0.02f, 0}, {-0.05f, -0.1f, 0},
+                               {0.04f, -0.56f, 0}};
     std::vector<Polyline> sections;
     const auto add = [&](float x, float pleat, float scale) {
         Polyline& section = sections.emplace_back();
@@ -71,16 +72,19 @@ void AddDashboard(Vector3 corner, Upholstery cloth, Workshop& shop) {
     Assembly& parts = shop.parts;
     const Vector3 middle(0, corner.y, corner.z), crest(0, shop.cabin->At(0, 0).y - 0.01f, corner.z);
     const Outline pad =
-        Filleted(Outline{{-0.03f, -0.2f}, {0.05f, -0.18f}, {0.07f, -0.03f}, {0.12f, 0.035f}, {-0.01f, 0.02f}}, 0.025f, 2,
-                 Ends::Closed);
+        Filleted(Outline{{-0.03f, -0.2f}, {0.05f, -0.18f}, {0.07f, -0.03f}, {0.12f, 0.035f}, {-0.01f, 0.02f}}, 0.025f,
+                 2, Ends::Closed);
     const Vector3 half(corner.x * 0.94f, 0, 0);
-    parts.Add(Coat::Interior, Sweep(pad, {middle - half, crest - half * 0.5f, crest + half * 0.5f, middle + half}), cloth.main);
+    parts.Add(Coat::Interior, Sweep(pad, {middle - half, crest - half * 0.5f, crest + half * 0.5f, middle + half}),
+              cloth.main);
     parts.Add(Coat::Chrome, Placed(RoundedBox({half.x * 1.9f, 0.055f, 0.02f}), middle + Vector3(0, -0.085f, -0.06f)));
     for (const float x : {-0.54f, -0.4f, -0.26f, 0.0f}) {
         const Vector3 at = middle + Vector3(x, -0.075f, -0.075f);
         parts.Add(Coat::Chrome, Placed(Lathe({{0.05f, -0.02f}, {0.048f, 0.006f}, {0.04f, 0}}, 10), at, {-90, 0, 0}));
-parts.Add(Coat::Details, Placed(Lathe({{0.042f, 0.002f}, {0, 0.002f}}, 10), at, {-90, 0, 0}));
-parts.Add(Coat::Lenses, Tube({at - Axis::Forward * 0.004f, at + Vector3(x * 0.06f, 0.025f, -0.004f)}, 0.003f, 3), Color::Rgb(0xFF7A1A));
+        parts.Add(Coat::Details, Placed(Lathe({{0.042f, 0.002f}, {0, 0.002f}}, 10), at, {-90, 0, 0}));
+        parts.Add(Coat::Lenses,
+                  Tube({at - Axis::Forward * 0.004f, at + Vector3(x * 0.06f, 0.025f, -0.004f)}, 0.003f, 3),
+                  Color::Rgb(0xFF7A1A));
     }
 
     const Vector3 hub = middle + Vector3(-0.4f, -0.035f, -0.3f), tilt(-62, 0, 0);

@@ -127,7 +127,8 @@ void AddPopUps(const Element& element, Workshop& shop) {
     const MeshData cover = shop.shell.Cut(lid);
     const Vector3 bucket(half.y * 2 + 0.02f, 0.16f, half.x * 2 + 0.02f);
     const Vector3 middle = hinge + Vector3(center.y, nose.y / 2 - bucket.y / 2 - 0.008f, half.x);
-    shop.parts.AddPair(Coat::Underside, Placed(Flipped(RoundedBox(bucket)), middle, {glm::degrees(glm::atan(-nose.y, nose.z)), 0, 0}));
+    shop.parts.AddPair(Coat::Underside,
+                       Placed(Flipped(RoundedBox(bucket)), middle, {glm::degrees(glm::atan(-nose.y, nose.z)), 0, 0}));
 
     // The lamps are made standing open, and folded away.
     const Vector3 brow = Euler(PopUpOpenAngle, 0, 0) * nose;

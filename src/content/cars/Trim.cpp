@@ -124,7 +124,8 @@ void AddScript(const Element& element, Workshop& shop) {
     for (size_t i = 0; i < std::size(Heights) * Steps; ++i) {
         const float letter = float(i) / Steps, turn = letter * 2 * Pi;
         const float height = Heights[i / Steps] * (1 - glm::cos(turn)) * 0.05f;
-        stroke.points.push_back(at + Vector2(letter / 6 - 0.5f + 0.05f * glm::sin(turn) + height * 0.4f, height) * length);
+        stroke.points.push_back(at +
+                                Vector2(letter / 6 - 0.5f + 0.05f * glm::sin(turn) + height * 0.4f, height) * length);
     }
     const Track track = shop.shell.Project(stroke);
     const MeshData script = Sweep({{0.003f, 0.001f}, {0, 0.004f}, {-0.003f, 0.001f}}, track.points,

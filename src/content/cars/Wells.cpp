@@ -45,7 +45,8 @@ void AddLiner(const Well& well, Workshop& shop) {
     liner.Append(Loft({hem, inner}));
     shop.parts.AddPair(Coat::Underside, liner, Color::Rgb(0x101011));
     MeshData back = Flipped(liner);
-    if (shop.isBed) shop.parts.AddPair(Coat::Paint, CutOut(back, [&](Vector3 point) { return floor(0) + 0.01f - point.y; }));
+    if (shop.isBed)
+        shop.parts.AddPair(Coat::Paint, CutOut(back, [&](Vector3 point) { return floor(0) + 0.01f - point.y; }));
     shop.parts.AddPair(Coat::Underside, back, Color::Rgb(0x2A2A2D));
 
     // The inside of the fender, which a hopping car shows.
@@ -115,7 +116,8 @@ void AddArch(const Element& element, Workshop& shop) {
     for (Polyline& ring : rings) {
         // Creases of the panel die out in the lip.
         for (int pass = 0; pass < 2 && &ring != &rings.front(); ++pass) {
-            for (size_t i = 1; i + 1 < ring.size(); ++i) ring[i].x = std::max(ring[i].x, (ring[i - 1].x + ring[i + 1].x) / 2);
+            for (size_t i = 1; i + 1 < ring.size(); ++i)
+                ring[i].x = std::max(ring[i].x, (ring[i - 1].x + ring[i + 1].x) / 2);
         }
         ring.front().y = edge.points.front().y;
         ring.back().y = edge.points.back().y;
