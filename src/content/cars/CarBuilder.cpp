@@ -82,6 +82,8 @@ void Bake(ModelData& node, Vector3 origin, const Occluders& occluders) {
     // Light bounces: nothing that can be seen is wholly dark.
     for (const float open : posed.occlusion)
         node.mesh.occlusion.push_back(Lerp(is(Coat::Paint) ? 0.35f : 0.22f, 1.0f, open));
+    // A lens is all colour, which the simplifier does not see.
+    node.distantIndices = DistantIndices(node.mesh, is(Coat::Lenses) ? 0.003f : is(Coat::Chrome) ? 0.009f : 0.012f);
     for (ModelData& child : node.children) Bake(child, origin, occluders);
 }
 
@@ -115,7 +117,6 @@ void BakeCar(ModelData& model) {
         return node.material != MaterialOf(Coat::Glass) && node.material != MaterialOf(Coat::Chrome);
     };
     Bake(model, {}, {TriangleTree(Gather(model, isPanel)), TriangleTree(Gather(model, isSolid))});
-    AddDistantIndices(model, 0.012f);
 }
 
 bool IsOptionalNode(const ModelData& node) {

@@ -76,8 +76,9 @@ void AddBumper(const Element& element, Workshop& shop) {
 
     const Outline blade{{-0.5f, -0.5f}, {0.2f, -0.5f}, {0.42f, -0.4f}, {0.5f, -0.2f}, {0.48f, 0.04f},
                         {0.38f, 0.26f}, {0.2f, 0.42f}, {-0.05f, 0.5f}, {-0.5f, 0.5f}};
-    const Outline beam{{-0.5f, -0.5f}, {0.25f, -0.5f}, {0.42f, -0.42f}, {0.49f, -0.22f},
-                       {0.5f, 0.25f},  {0.45f, 0.42f}, {0.3f, 0.5f},    {-0.5f, 0.5f}};
+    // Both lean back, so that they mirror the sky rather than the road.
+    const Outline beam{{-0.5f, -0.5f}, {0.35f, -0.5f}, {0.48f, -0.44f}, {0.52f, -0.3f}, {0.47f, 0.02f},
+                       {0.36f, 0.34f}, {0.28f, 0.45f}, {0.15f, 0.5f},   {-0.5f, 0.5f}};
     const Graph ends({{{0, 0.35f}}, {{0.006f, 0.8f}}, {{0.02f, 1}}});
     const auto scale = [&](float t) { return size * ends(std::min(t, 1 - t)); };
     const auto add = [&](Coat coat, const MeshData& mesh) {
@@ -114,7 +115,8 @@ void AddPlate(const Element& element, Workshop& shop) {
         shop.parts.Add(coat, Placed(mesh, at, {0, view.out.z > 0 ? 0 : 180, 0}), color);
     };
     const Color ink = element.Get("ink", Color::Rgb(0xF2B632));
-    add(Coat::Chrome, Placed(Extrude(RoundedRectangle({0.31f, 0.145f}, 0.015f, 2), 0.03f), {0, 0, -0.013f}), {});
+    add(Coat::Chrome, Placed(Extrude(RoundedRectangle({0.31f, 0.145f}, 0.015f, 2), 0.012f), {0, 0, -0.004f}), {});
+    add(Coat::Details, Placed(RoundedBox({0.2f, 0.06f, 0.06f}), {0, 0, -0.04f}), {});
     add(Coat::Details, Placed(Fill(RoundedRectangle({0.29f, 0.125f}, 0.01f, 1)), {0, 0, 0.0035f}),
         element.Get("color", Color::Rgb(0x111114)));
     add(Coat::Details, Placed(Fill(RoundedRectangle({0.15f, 0.01f}, 0)), {0, 0.046f, 0.005f}), ink);

@@ -143,7 +143,7 @@ void AddInterior(const Element& element, Workshop& shop) {
     for (const float z : element.Get<std::vector<float>>("seats")) {
         const Well well(shop.car, false);
         const bool overAxle = z - 0.05f < well.hub.z + well.halfLength;
-        const float halfWidth = overAxle ? well.innerX - 0.01f : corner.x * 0.93f;
+        const float halfWidth = overAxle ? well.innerX - 0.01f : std::min(corner.x, edge.end()[-2].x) * 0.93f;
         const Vector3 top(0, shop.cabin->At(1.3f, 0).y + 0.07f, z);
         shop.parts.AddPair(Coat::Interior, Placed(Bench(halfWidth, cloth), top, {}, {1, overAxle ? 0.62f : 1, 1}));
     }

@@ -8,12 +8,6 @@
 namespace rz::content {
 namespace {
 
-Vector3 SillAt(const Shell& shell, float z) {
-    Vector3 point = *std::ranges::min_element(shell.sill, {}, [&](Vector3 each) { return glm::abs(each.z - z); });
-    point.z = z;
-    return point;
-}
-
 // A peak over the windscreen; the ribbed one is longer and dips to a point.
 Assembly Visor(const CabinForm& cabin, bool ribbed) {
     const auto at = [&](float u, float out) {
@@ -93,8 +87,8 @@ void AddSidePipes(const Element&, Workshop& shop) {
     const Well front(shop.car, true), rear(shop.car, false);
     const float end = std::max(rear.hub.z + rear.halfLength + 0.12f, shop.shell.sill.front().z + 0.1f);
     const Vector3 out(0.045f, -0.005f, 0);
-    const Vector3 from = SillAt(shop.shell, front.hub.z - front.halfLength - 0.1f) + out,
-                  to = SillAt(shop.shell, end) + out;
+    const Vector3 from = shop.shell.SillAt(front.hub.z - front.halfLength - 0.1f) + out,
+                  to = shop.shell.SillAt(end) + out;
     const Polyline pipe{from + Vector3(-0.2f, 0, 0.03f), from, to + Axis::Forward * 0.1f,
                         to + Vector3(0.07f, 0, -0.03f)};
     shop.parts.AddPair(Coat::Chrome, Tube(Filleted(pipe, 0.08f, 3), 0.034f, 8));
@@ -167,7 +161,7 @@ void AddBoltOns(Workshop& shop) {
     const Well front(shop.car, true), rear(shop.car, false);
     for (const float z : {front.hub.z - front.halfLength - 0.06f,
                           std::max(rear.hub.z + rear.halfLength + 0.06f, shop.shell.sill.front().z + 0.06f)}) {
-        const Vector3 root = SillAt(shop.shell, z), reach(0.26f, -0.08f, -0.05f);
+        const Vector3 root = shop.shell.SillAt(z), reach(0.26f, -0.08f, -0.05f);
         feelers.Append(Tube({root - reach * 0.05f, root + reach * 0.25f}, 0.009f, 5));
         feelers.Append(Tube({root, root + reach}, 0.0035f, 4));
     }

@@ -30,6 +30,8 @@ struct Lamp {
     float dome = 0.012f;
     // How far a painted housing runs back from the bezel.
     float pod = 0;
+    // How far the bezel reaches back to meet a sloping panel.
+    float can = 0.07f;
 
     // Each ring is the outline drawn in by x and raised by y.
     MeshData Rings(const Outline& rings) const {
@@ -50,12 +52,12 @@ struct Lamp {
 };
 
 void Mount(const Lamp& lamp, Assembly& parts) {
-    const auto add = [&](Coat coat, const MeshData& mesh, Color color = {}) {
+    const auto add = [&](Coat coat, const MeshData& mesh) {
         const MeshData shaded = Creased(mesh, 65);
-        lamp.figure.whole ? parts.Add(coat, shaded, color) : parts.AddPair(coat, shaded, color);
+        lamp.figure.whole ? parts.Add(coat, shaded) : parts.AddPair(coat, shaded);
     };
     const float b = lamp.bezel, reach = std::min(lamp.figure.Size().x, lamp.figure.Size().y) / 2;
-    add(Coat::Chrome, lamp.Rings({{-b, -0.07f}, {-b, 0}, {-b * 0.45f, b * 0.6f}, {0, 0}}));
+    add(Coat::Chrome, lamp.Rings({{-b, -lamp.can}, {-b, 0}, {-b * 0.45f, b * 0.6f}, {0, 0}}));
     if (lamp.pod > 0)
         add(Coat::Paint,
             lamp.Rings(
@@ -77,7 +79,11 @@ void Mount(const Lamp& lamp, Assembly& parts) {
 
     if (!lamp.kind.lit) return;
     const Vector2 proud(0, 0.002f + lamp.dome * 0.1f);
-    add(*lamp.kind.lit, lamp.Rings({dome(0) + proud, dome(0.5f) + proud, dome(1) + proud}), lamp.kind.glow);
+    MeshData lit = lamp.Rings({dome(0) + proud, dome(0.5f) + proud, dome(1) + proud});
+    for (const Color color :
+         {(lamp.kind.glow * 0.8f).WithAlpha(1), lamp.kind.glow, Lerp(lamp.kind.glow, Color::Rgb(0xFFF4D0), 0.5f)})
+        lit.colors.insert(lit.colors.end(), lit.positions.size() / 3, color);
+    add(*lamp.kind.lit, lit);
     const Vector2 center = lamp.figure.Center();
     const Vector3 flare = lamp.figure.view.ToCar() * Vector3(center, lamp.seat(center) + lamp.dome + 0.03f);
     // Lamps that stand side by side share one flare.
@@ -125,20 +131,19 @@ void AddPopUps(const Element& element, Workshop& shop) {
         shop.shell.Require(element, Views::Top, {center.x - half.x, center.y}).point * Vector3(0, 1, 1);
     const Vector3 nose = shop.shell.Require(element, Views::Top, {center.x + half.x, center.y}).point - hinge;
     const MeshData cover = shop.shell.Cut(lid);
-    const Vector3 bucket(half.y * 2 + 0.02f, 0.16f, half.x * 2 + 0.02f);
-    const Vector3 middle = hinge + Vector3(center.y, nose.y / 2 - bucket.y / 2 - 0.008f, half.x);
-    shop.parts.AddPair(Coat::Underside,
-                       Placed(Flipped(RoundedBox(bucket)), middle, {glm::degrees(glm::atan(-nose.y, nose.z)), 0, 0}));
+    const Vector3 sink(0, -0.16f, 0);
+    shop.parts.AddPair(Coat::Underside, Placed(cover, sink));
+    shop.parts.AddPair(Coat::Underside, Wall(shop.shell.Project(lid).points, lid.view, -sink.y));
 
     // The lamps are made standing open, and folded away.
     const Vector3 brow = Euler(PopUpOpenAngle, 0, 0) * nose;
     Assembly open;
-    const Outline cheek{{0, -0.012f}, {brow.z - 0.01f, -0.03f}, {brow.z - 0.01f, brow.y - 0.014f}};
+    const Outline cheek{{0.01f, -0.02f}, {brow.z - 0.01f, -0.03f}, {brow.z - 0.01f, brow.y - 0.03f}};
     open.AddPair(Coat::Details, Placed(Extrude(cheek, half.y * 1.94f), {center.y, 0, 0}, {0, -90, 0}));
     for (const float side : {-0.48f, 0.48f}) {
-        Figure lamp{Views::Front, RoundedRectangle({half.y * 0.8f, brow.y * 0.58f}, 0.012f, 2), Ends::Closed};
-        for (Vector2& point : lamp.points) point += Vector2(center.y + side * half.y, brow.y * 0.46f);
-        Mount({lamp, Kinds[0], [&](Vector2) { return brow.z - 0.008f; }, 0.006f, 0.006f}, open);
+        Figure lamp{Views::Front, RoundedRectangle({half.y * 0.8f, brow.y * 0.54f}, 0.012f, 2), Ends::Closed};
+        for (Vector2& point : lamp.points) point += Vector2(center.y + side * half.y, brow.y * 0.42f);
+        Mount({lamp, Kinds[0], [&](Vector2) { return brow.z - 0.008f; }, 0.006f, 0.006f, 0, 0.004f}, open);
     }
     const Matrix4 folded = Compose(hinge, Euler(-PopUpOpenAngle, 0, 0));
     for (auto& [coat, mesh] : open.meshes) mesh.Transform(folded);

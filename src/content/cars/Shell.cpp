@@ -38,10 +38,23 @@ Track Shell::Project(const Figure& figure, float tolerance) const {
     return track;
 }
 
+Vector3 Shell::SillAt(float z) const {
+    size_t i = 1;
+    while (i + 1 < sill.size() && sill[i].z < z) ++i;
+    return Lerp(sill[i - 1], sill[i], InverseLerp(sill[i - 1].z, sill[i].z, z));
+}
+
 MeshData Shell::Cut(const Figure& figure) {
     float lowest = 4;
     for (const Vector3& point : Project(figure).points) lowest = std::min(lowest, glm::dot(point, figure.view.out));
     return StampOut(skin, figure.points, figure.view.FromCar(), figure.lowest.value_or(lowest - 0.02f));
+}
+
+MeshData Wall(const Polyline& edge, const View& view, float depth) {
+    Polyline back = edge;
+    for (Vector3& point : back) point -= view.out * depth;
+    const MeshData wall = Loft({edge, back}, Ends::Closed);
+    return glm::determinant(view.ToCar()) > 0 ? wall : Flipped(wall);
 }
 
 MeshData Moulding(Track track, Vector2 size, const Graph& taper) {

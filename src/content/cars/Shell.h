@@ -26,6 +26,8 @@ public:
     TriangleTree::Hit Require(const Element& element, const View& view, Vector2 point) const;
     // The parts of the figure that miss are left out.
     Track Project(const Figure& figure, float tolerance = 0.0011f) const;
+    // The point of the sill at this z, or its nearer end.
+    Vector3 SillAt(float z) const;
     // Removes what the figure covers from the skin, and returns it.
     MeshData Cut(const Figure& figure);
 
@@ -43,6 +45,9 @@ private:
     MeshData _form;
     TriangleTree _tree{MeshData()};
 };
+
+// The inside of a hole with this anticlockwise edge.
+MeshData Wall(const Polyline& edge, const View& view, float depth);
 
 // A half-round moulding, `size` wide and high. `taper` scales its width along the way.
 MeshData Moulding(Track track, Vector2 size, const Graph& taper = 1);

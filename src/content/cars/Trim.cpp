@@ -127,25 +127,26 @@ void AddScript(const Element& element, Workshop& shop) {
         stroke.points.push_back(at +
                                 Vector2(letter / 6 - 0.5f + 0.05f * glm::sin(turn) + height * 0.4f, height) * length);
     }
-    const Track track = shop.shell.Project(stroke);
-    const MeshData script = Sweep({{0.003f, 0.001f}, {0, 0.004f}, {-0.003f, 0.001f}}, track.points,
-                                  {.profile = Ends::Open, .ups = track.normals, .creaseAngle = 180});
-    shop.Add({.whole = stroke.view.out != Axis::Right}, Coat::Chrome, script);
+    const auto written = [&] {
+        const Track track = shop.shell.Project(stroke);
+        return Sweep({{0.003f, 0.001f}, {0, 0.004f}, {-0.003f, 0.001f}}, track.points,
+                     {.profile = Ends::Open, .ups = track.normals, .creaseAngle = 180});
+    };
+    shop.parts.Add(Coat::Chrome, written());
+    if (stroke.view.out != Axis::Right) return;
+    // A plain twin would be mirror writing.
+    for (Vector2& point : stroke.points) point.x = 2 * at.x - point.x;
+    shop.parts.Add(Coat::Chrome, Placed(written(), {}, {}, {-1, 1, 1}));
 }
 
 void AddGrille(const Element& element, Workshop& shop) {
     for (Figure& figure : ReadFigures(element, Ends::Closed)) {
         figure.points = Anticlockwise(figure.points);
-        const Vector3 sink = figure.view.out * -element.Get("depth", 0.05f);
+        const float depth = element.Get("depth", 0.05f);
         const Coat coat = ReadCoat(element, Coat::Underside);
         const Color color = element.Get("color", Shadow);
-        shop.parts.AddPair(coat, Placed(shop.shell.Cut(figure), sink), color);
-
-        const Polyline edge = shop.shell.Project(figure).points;
-        Polyline back = edge;
-        for (Vector3& point : back) point += sink;
-        const MeshData wall = Loft({edge, back}, Ends::Closed);
-        shop.Add(figure, coat, glm::determinant(figure.view.ToCar()) > 0 ? wall : Flipped(wall), color);
+        shop.parts.AddPair(coat, Placed(shop.shell.Cut(figure), figure.view.out * -depth), color);
+        shop.Add(figure, coat, Wall(shop.shell.Project(figure).points, figure.view, depth), color);
         AddBezel(element, figure, 0.024f, shop);
         AddBars(element, figure, element.Get("sunk", 0.004f), shop);
     }

@@ -89,6 +89,7 @@ Graph FloorLine(const CarDescription& car, float low) {
 
 void AddArch(const Element& element, Workshop& shop) {
     const bool front = element.Get<std::string>("axle") == "front";
+    if (shop.shell.sill.empty()) throw element.Fault("An arch comes after the hull");
     const Well well(shop.car, front);
     const Figure opening{.points = Opening(element, well), .lowest = 0.6f};
     const MeshData cutAway = shop.shell.Cut(opening);
@@ -119,8 +120,7 @@ void AddArch(const Element& element, Workshop& shop) {
             for (size_t i = 1; i + 1 < ring.size(); ++i)
                 ring[i].x = std::max(ring[i].x, (ring[i - 1].x + ring[i + 1].x) / 2);
         }
-        ring.front().y = edge.points.front().y;
-        ring.back().y = edge.points.back().y;
+        for (Vector3* end : {&ring.front(), &ring.back()}) end->y = shop.shell.SillAt(end->z).y;
     }
     shop.shell.skin.Append(Flipped(Loft(rings, Ends::Open, 60)));
     edge.points = rings[3];

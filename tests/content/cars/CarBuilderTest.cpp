@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 
 #include "content/modelling/MeshEdits.h"
@@ -61,6 +62,19 @@ TEST(CarBuilder, EveryDescriptionMakesACompleteCarWithRoomForItsWheels) {
                                              at->y, at->z);
         }
     }
+}
+
+TEST(CarBuilder, BakingShadesTheUndersideButNotThePaint) {
+    ModelData model = BuildCar(CarDescription::Read("assets/cars/Jitterbug.xml"));
+    BakeCar(model);
+    const auto node = [&](std::string_view name) { return *std::ranges::find(model.children, name, &ModelData::name); };
+    const auto light = [](const MeshData& mesh) {
+        return std::reduce(mesh.occlusion.begin(), mesh.occlusion.end()) / mesh.positions.size();
+    };
+    EXPECT_GT(light(node("body").mesh), 0.85f);
+    EXPECT_THAT(light(node("underside").mesh), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.75f)));
+    EXPECT_THAT(node("body").distantIndices.size(),
+                testing::AllOf(testing::Gt(300u), testing::Lt(node("body").mesh.indices.size() / 2)));
 }
 
 TEST(CarBuilder, MistakesNameTheirLine) {
