@@ -3,6 +3,7 @@
 #include "platform/display/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Ui.h"
 
 namespace rz {
 namespace {
@@ -33,7 +34,10 @@ Gesture Gesture::OfThisFrame(Fingers fingers) {
         }
     }
     for (const InputEvent& event : Input::Events()) {
-        if (event.kind == InputEvent::Kind::Wheel) gesture.pinch *= std::pow(pinchPerNotch, event.delta.y);
+        // Over a window, the wheel scrolls.
+        if (event.kind == InputEvent::Kind::Wheel && (fingers == Fingers::All || !Ui::WidgetAt(event.position))) {
+            gesture.pinch *= std::pow(pinchPerNotch, event.delta.y);
+        }
         if (event.kind == InputEvent::Kind::RightDrag)
             gesture.twist += event.delta.x / Screen::Size().x * twistAcrossScreen;
     }

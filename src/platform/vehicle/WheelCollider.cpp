@@ -11,8 +11,9 @@ namespace {
 // Ground that is steeper to the body than this is a wall.
 constexpr float leastUprightness = 0.3f;
 constexpr float bumpStopStiffness = 4;
-// A mount that is put somewhere at once must not fire the car into the air. Metres a second.
+// A mount that is put somewhere at once, or a larger tire, must not fire the car into the air. Metres a second.
 constexpr float fastestMount = 4;
+constexpr float fastestGrowth = 0.4f;
 // Cornering forces act this far from the ground towards the centre of mass, so that a raised car slides before it
 // tips over.
 constexpr float rollCenterHeight = 0.5f;
@@ -26,6 +27,7 @@ void WheelCollider::OnEnable() {
     if (!body) throw Error("The wheel {} has no RigidBody above it", Object().name);
     _body = body->Object();
     _stepped = false;
+    _steppedRadius = RadiusInMetres();
     _body->GetOrAddComponent<WheelSet>().Add(*this);
 }
 
@@ -56,7 +58,8 @@ bool WheelCollider::BeginStep(const RigidBody& body) {
     }
     _hubBefore = _hub;
     _rollBefore = _roll = std::fmod(_roll, 360.0f);
-    const bool resized = std::exchange(_steppedRadius, RadiusInMetres()) != RadiusInMetres();
+    const bool resized = _steppedRadius != RadiusInMetres();
+    _steppedRadius = MoveTowards(_steppedRadius, RadiusInMetres(), fastestGrowth * Time::PhysicsDelta);
     return resized || _mount != _mountBefore || tire.drive != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "car/hydraulics/BackSuspensionController.h"
 #include "car/rig/Strut.h"
+#include "car/wheels/DampingColibrator.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/scene/Time.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -191,6 +192,15 @@ TEST_F(HydraulicsTest, ARecordedOpponentNeverHopsByItselfAndABotCanBeStopped) {
     Run(5);
     EXPECT_LT(HighestAir(1)[FrontLeft], 0.01f);
     EXPECT_GT(car->fixedMaxDistance, 40);
+}
+
+TEST_F(HydraulicsTest, AWheelLandsOnADamperStiffenedByItsFall) {
+    Spawn();
+    const WheelCollider& wheel = *vehicle->wheels[FrontLeft].wheelCollider;
+    wheel.GetComponent<DampingColibrator>()->multipler = 1000;
+    Body().Teleport({0, 1.67f, 0}, {});
+    Run(0.4);
+    EXPECT_NEAR(wheel.suspensionSpring.damper, 4000, 30);
 }
 
 TEST_F(HydraulicsTest, TheUndercarriageStaysJoinedAndTiresOnTheGroundOnATunedCar) {
