@@ -13,7 +13,7 @@ ChassisTest::ChassisTest() {
         for (const Action& change : std::exchange(_pendingInput, {})) change();
     });
     AddResource("Rigs/Usual.xml", "<CarRig/>");
-    AddResource("Rigs/Short.xml", R"(<CarRig wheelbase="2.75" track="1.5" rearOverhang="1.4"/>)");
+    AddResource("Rigs/Short.xml", R"(<CarRig wheelbase="2.8" track="1.5"/>)");
     AddResource("Rigs/Long.xml", R"(<CarRig wheelbase="3.3" track="1.7"/>)");
     AddResource("Rigs/Big.xml", R"(<CarRig tireRadius="0.43" stockRadius="0.6" lift="0.22" clearance="0.3"/>)");
 }

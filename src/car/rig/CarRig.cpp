@@ -11,10 +11,10 @@ namespace rz {
 namespace {
 
 // A bot hops once this has sunk to 0.3 m, so the lower it is, the earlier and the worse a bot's timing.
-constexpr float markerHeight = 0.2f;
+constexpr float markerHeight = 0.18f;
 constexpr Vector3 centerOfMass{0, 0.6f, -0.2f};
 // The ends collide higher up than they are drawn, so that a hop is not cut short by the back bumper.
-constexpr float bumperRise = 0.2f;
+constexpr float bumperRise = 0.23f;
 constexpr float usualTireRadius = 0.33f;
 // The tuning scales that tire by 0.8 for each unit of collider radius.
 constexpr float metresPerRadius = usualTireRadius * 0.8f;

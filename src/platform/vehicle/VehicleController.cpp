@@ -31,7 +31,7 @@ constexpr float frontBrakeShare = 0.62f;
 
 // Firm dampers settle a car on the road, and soft ones let its front bounce from hop to hop.
 constexpr float drivingDampers = 1.6f;
-constexpr float hoppingDampers = 0.66f;
+constexpr float hoppingDampers = 0.64f;
 
 // In full locks a second, so that a button steers like a hand on a wheel.
 constexpr float steerInRate = 3.5f;

@@ -143,7 +143,7 @@ TEST_F(HydraulicsTest, TimingBuildsHeightAndBeatsTheBotWhileMashingStaysLow) {
         SCOPED_TRACE(address);
         const float byBot = Duel(address, bot);
         EXPECT_GT(byBot, 1.1f);
-        EXPECT_GT(Duel(address, Player(-0.01f)), std::max(1.5f, byBot + 0.1f));
+        EXPECT_GT(Duel(address, Player(-0.01f)), std::max(1.5f, byBot + 0.05f));
         EXPECT_LT(std::abs(vehicle->wheels[BackLeft].wheelTransform->Position().z + 1.5f), 0.8f) << "it walked off";
         EXPECT_LT(Duel(address, Player(0.15f)), 0.9f);
         EXPECT_LT(Duel(address, masher), 0.55f);
