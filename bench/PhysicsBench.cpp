@@ -49,7 +49,8 @@ void CarPhysics() {
 
     const std::clock_t start = std::clock();
     for (int step = 0; step < steps; ++step) engine.RunFrame(Time::PhysicsDelta);
-    Report("physics-a-car-and-step", 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / steps / cars, "us");
+    Report("physics-a-car-and-step", 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / steps / cars,
+           "us");
 }
 
 const Benchmark carPhysics("car-physics", CarPhysics);

@@ -12,7 +12,8 @@ void MoveBedUpAndDown::OnPointerClick(const PointerEvent&) {
     isShowed = !isShowed;
     arrow1->SetActive(!isShowed);
     arrow2->SetActive(isShowed);
-    if (const auto bed = BedControlManager::PlayersBed()) isShowed ? bed->StartDemonstration() : bed->StopDemonstration();
+    if (const auto bed = BedControlManager::PlayersBed())
+        isShowed ? bed->StartDemonstration() : bed->StopDemonstration();
 }
 
 } // namespace rz
