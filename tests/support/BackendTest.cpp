@@ -1,9 +1,5 @@
 #include "support/BackendTest.h"
 
-#include "app/locators/AssistantLocator.h"
-#include "app/locators/ManagerLocator.h"
-#include "data/settings/SettingsAssistant.h"
-#include "data/settings/SettingsManager.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/Web.h"
@@ -11,8 +7,6 @@
 namespace rz {
 
 BackendTest::BackendTest() {
-    ManagerLocator::RegisterManager<ISettingsManager>(std::make_unique<SettingsManager>(), true);
-    AssistantLocator::RegisterAssistant<ISettingsAssistant>(std::make_unique<SettingsAssistant>());
     Web::SetHome({server->Url(), "test", server->CertificatePem()});
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "support/GameTest.h"
 #include "support/ServerTest.h"
 
 namespace rz {
 
 // A running engine with the settings store, at home on a real server.
-class BackendTest : public EngineTest, public TestServer {
+class BackendTest : public GameTest, public TestServer {
 protected:
     BackendTest();
     ~BackendTest() override;

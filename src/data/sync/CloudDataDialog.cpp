@@ -1,0 +1,123 @@
+#include "data/sync/CloudDataDialog.h"
+
+#include "app/GameManager.h"
+#include "app/UIManager.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/messages/AreYouSureDialogTriple.h"
+#include "backend/connectivity/InternetConnection.h"
+#include "car/records/SimpleCarData.h"
+#include "data/settings/ISettingsAssistant.h"
+#include "data/sync/CloudManagerView.h"
+#include "data/sync/GameVersion.h"
+#include "data/sync/SyncManager.h"
+#include "platform/scene/RegisterComponent.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/translation/TimeText.h"
+#include "platform/translation/Translation.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
+
+namespace rz {
+namespace {
+
+constexpr const char* downloadFailed = "download_data_fail";
+
+std::string DateOf(DateTime time) {
+    if (time.ticks <= 0) return Translate("Nothing saved yet");
+    const DateTime::Fields at = time.Split();
+    return fmt::format("{:02}/{:02}/{:02} {}:{:02}:{:02}", at.month, at.day, at.year % 100, at.hour, at.minute, at.second);
+}
+
+// Tells the player when this build must not apply the copy that was downloaded last.
+bool CheckVersion() {
+    const auto version = ParseGameVersion(SyncManager::ins->DownloadedUserData().GetValue("GAME_VERSION").value_or(""));
+    if (version && version <= ParseGameVersion(GameManager::BundleVersion)) return true;
+    UIManager::ins->ShowMessage(version ? " Game version on the device is outdated, please update the game!" : downloadFailed);
+    return false;
+}
+
+} // namespace
+
+RZ_COMPONENT(CloudDataDialog);
+
+void CloudDataDialog::OnStart() {
+    CallEvery(this, 1, 1, [this] { LoadDataToInterface(); });
+}
+
+void CloudDataDialog::OnOpen(const Params&) {
+    // TODO(CarManager): DestroyLastSpawnedCars
+    LoadDataToInterface();
+}
+
+void CloudDataDialog::OnDialogClose() {
+    if (Scenes::ActiveName() != "Garage") return;
+    // TODO(CarManager): NextCarGarage
+    UIManager::ins->Changed();
+}
+
+void CloudDataDialog::LoadDataToInterface() {
+    const SimpleUserData& cloud = SyncManager::ins->simpleUserDataCloud;
+    cloudData->UpdateView(GameManager::ins->GetCurrentLevelByExp(cloud.experience), cloud.money, cloud.gold,
+                          cloud.carsCount, DateOf(cloud.lastSync));
+    localData->UpdateView(GameManager::ins->GetCurrentLevel(), Settings().Money.Get(), Settings().Gold.Get(),
+                          static_cast<int>(Settings().SimpleGarageCarsList.Get().size()), "");
+    const DateTime uploaded = Settings().LastLocalSync.Get();
+    lastSync->SetTranslated("LAST SYNC: {0}", uploaded.ticks <= 0 ? Translate("Not Synchronized")
+                                                                  : TimeText::Ago(Calendar::Now().SecondsSince(uploaded)));
+}
+
+void CloudDataDialog::TryUpload() {
+    Confirm("upload_data_to_cloud", &CloudDataDialog::Upload);
+}
+
+void CloudDataDialog::TryDownload() {
+    if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
+}
+
+void CloudDataDialog::Confirm(const char* question, void (CloudDataDialog::*step)()) {
+    if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
+    Dialogs().OpenWith<AreYouSureDialogTriple>(question, Owned(this, [this, step] { (this->*step)(); }));
+}
+
+void CloudDataDialog::Upload() {
+    SetWaiting(true);
+    // The choice stands even if the window is closed meanwhile.
+    SyncManager::ins->UploadCloudUserData([window = Ref<CloudDataDialog>(this)](bool uploaded) {
+        if (uploaded) Settings().isFirstSync.Set(false);
+        UIManager::ins->ShowMessage(uploaded ? "upload_data_succes" : "upload_data_fail");
+        if (!window) return;
+        window->SetWaiting(false);
+        if (uploaded) window->Close();
+    });
+}
+
+void CloudDataDialog::Download() {
+    SetWaiting(true);
+    SyncManager::ins->DownloadCloudUserData(Owned(this, [this](bool downloaded) {
+        // The player has gone back to playing, and that must not be replaced under their hands.
+        if (IsClosed()) return;
+        SetWaiting(false);
+        if (downloaded && !CheckVersion()) return;
+        const bool applied = downloaded && ApplyDownload();
+        UIManager::ins->ShowMessage(applied ? "download_data_succes" : downloadFailed);
+        if (applied) Close();
+    }));
+}
+
+bool CloudDataDialog::ApplyDownload() {
+    return Guard([] {
+        Settings().Transact([] {
+            SyncManager::ins->SaveDownloadedData();
+            Settings().isFirstSync.Set(false);
+        });
+    });
+}
+
+void CloudDataDialog::SetWaiting(bool waiting) {
+    _choices->interactable = !waiting;
+    _spinner->SetActive(waiting);
+    LoadDataToInterface();
+}
+
+} // namespace rz

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/dialogs/BaseDialog.h"
+
+namespace rz {
+
+class CloudManagerView;
+class Label;
+
+// Shows the progress on the device beside that in the cloud, and lets one replace the other. It is opened after a
+// usable download.
+class CloudDataDialog : public BasePopUpDialog {
+public:
+    void OnStart() override;
+    void OnOpen(const Params& param) override;
+    void OnDialogClose() override;
+
+    void TryUpload();
+    void TryDownload();
+
+private:
+    void LoadDataToInterface();
+    void Confirm(const char* question, void (CloudDataDialog::*step)());
+    void Upload();
+    void Download();
+    bool ApplyDownload();
+    void SetWaiting(bool waiting);
+
+    Ref<CloudManagerView> localData;
+    Ref<CloudManagerView> cloudData;
+    Ref<Label> lastSync;
+    Ref<CanvasGroup> _choices;
+    Ref<SceneObject> _spinner;
+
+    BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload), (), (localData, cloudData, lastSync, _choices, _spinner))
+};
+
+} // namespace rz

@@ -1,0 +1,118 @@
+#include "data/sync/SyncManager.h"
+
+#include "app/dialogs/IDialogManager.h"
+#include "app/navigation/LoadingView.h"
+#include "backend/account/SocialManager.h"
+#include "backend/client/PhpRequest.h"
+#include "backend/connectivity/InternetConnection.h"
+#include "data/settings/ISettingsAssistant.h"
+#include "data/sync/CloudDataDialog.h"
+#include "data/sync/DeviceIDData.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/scene/RegisterComponent.h"
+
+namespace rz {
+namespace {
+
+void Tell(const SyncManager::Outcome& outcome, bool succeeded) {
+    if (outcome) Guard([&] { outcome(succeeded); });
+}
+
+void ReportGold(std::optional<TransactionData> transaction) {
+    const DeviceIDData report{Device::UniqueIdentifier(), Settings().Gold.Get(), {}, std::move(transaction),
+                              Calendar::Now().ticks};
+    PhpRequest("DeviceIDSendGoldData").WithTokenAndNickname().AddBytesData(ToJson(report).Write()).Execute();
+}
+
+} // namespace
+
+RZ_COMPONENT(SyncManager);
+
+void SyncManager::OnCreate() {
+    if (ClaimSingleton(ins)) Object().KeepAcrossScenes();
+}
+
+void SyncManager::Autosync(bool loginSync) {
+    if (!SocialManager::IsLoggedIn() || !InternetConnection::InternetStatus()) return;
+    if (Settings().isFirstSync.Get()) {
+        // During a change of scene there is one already, which is not ours to close.
+        if (LoadingView::ins && !LoadingView::ins->IsClosed()) return DownloadCloudUserData();
+        Dialogs().Open<LoadingView>();
+        DownloadCloudUserData([](bool) { Dialogs().Close<LoadingView>(); });
+    } else if (!loginSync) {
+        UploadCloudUserData();
+    }
+}
+
+// Uploads take turns, or an older set could arrive last. Those that have to wait go as one.
+void SyncManager::UploadCloudUserData(Outcome succes) {
+    _waitingUploads.push_back(std::move(succes));
+    _waitingPlayer = SocialManager::PlayerID();
+    if (!_uploading) UploadNext();
+}
+
+void SyncManager::UploadNext() {
+    if (_waitingUploads.empty()) return;
+    const auto finish = [this, outcomes = std::exchange(_waitingUploads, {})](bool succeeded) {
+        _uploading = false;
+        if (succeeded) Guard([] { Settings().LastLocalSync.Set(Calendar::Now()); });
+        for (const Outcome& outcome : outcomes) Tell(outcome, succeeded);
+        if (!_uploading) UploadNext();
+    };
+    _uploading = _waitingPlayer == SocialManager::PlayerID() &&
+                 PhpRequest("UploadUserData")
+                     .WithTokenAndNickname()
+                     .AddBytesData(SyncDataSet::Collect().Write())
+                     .WhenComplete([finish](const PhpReply& reply) { finish(reply.IsSuccess()); })
+                     .Execute(this);
+    if (!_uploading) finish(false);
+}
+
+void SyncManager::DownloadCloudUserData(Outcome succes) {
+    const auto finish = [this, succes, asked = SocialManager::PlayerID()](const PhpResponse<std::string>& response) {
+        const bool usable =
+            response.Status == 200 && asked == SocialManager::PlayerID() && TemporaySaveData(response.Content);
+        Tell(succes, usable);
+        if (usable && Settings().isFirstSync.Get()) Dialogs().Open<CloudDataDialog>();
+    };
+    if (!PhpRequest<std::string>("DownloadUserDataTest").WithTokenAndNickname().WhenComplete(finish).Execute(this)) {
+        Tell(succes, false);
+    }
+}
+
+bool SyncManager::TemporaySaveData(const std::string& json) {
+    try {
+        SyncDataSet set = SyncDataSet::Parse(json);
+        if (set.IsEmpty()) return false;
+        // What the set lacks keeps its last value, but never that of another account.
+        const std::string player = SocialManager::PlayerID();
+        simpleUserDataCloud = set.Summarise(player == _summarisedPlayer ? simpleUserDataCloud : SimpleUserData());
+        _summarisedPlayer = player;
+        downloadedUserData = std::move(set);
+        return true;
+    } catch (const Error& error) {
+        Log::Warning("The cloud save is not usable: {}", error.what());
+        return false;
+    }
+}
+
+void SyncManager::UploadDeviceIDData() {
+    ReportGold({});
+}
+
+void SyncManager::UploadTransaction(const std::string& transactionType, int gold) {
+    ReportGold(TransactionData{transactionType, Calendar::Now().ticks, gold, Settings().Gold.Get()});
+}
+
+void SyncManager::RateRim(const std::string& uIDcustomRim) {
+    Log::Info("Rate rim: {}", uIDcustomRim);
+    PhpRequest("UpRimsRate").WithBody({{"uID", uIDcustomRim}}).Execute();
+}
+
+void SyncManager::RateAccGroup(const std::string& uID) {
+    Log::Info("Rate acc: {}", uID);
+    PhpRequest("UpAcesorGrpRate").WithBody({{"uID", uID}}).Execute();
+}
+
+} // namespace rz

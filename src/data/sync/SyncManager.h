@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/sync/SyncDataSet.h"
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+// Mirrors the player's progress to the backend, for the whole run. There is no merge: one side replaces the other,
+// and after a login nothing is uploaded until the player has chosen a side.
+class SyncManager : public Component {
+public:
+    using Outcome = std::function<void(bool succeeded)>;
+
+    static inline Ref<SyncManager> ins;
+
+    // Of the last usable download.
+    SimpleUserData simpleUserDataCloud;
+
+    void OnCreate() override;
+
+    // Call it after a change that is worth keeping. With `loginSync` it only settles a first sync.
+    void Autosync(bool loginSync);
+    // These always call back, at once when offline; wrap the callback in Owned. During a first sync a usable
+    // download opens the cloud window.
+    void UploadCloudUserData(Outcome succes = {});
+    void DownloadCloudUserData(Outcome succes = {});
+    const SyncDataSet& DownloadedUserData() const { return downloadedUserData; }
+    // All of it, or none of it and throws an Error.
+    void SaveDownloadedData() const { downloadedUserData.Apply(); }
+
+    // Reports, whose replies nobody reads.
+    void UploadDeviceIDData();
+    void UploadTransaction(const std::string& transactionType, int gold);
+    void RateRim(const std::string& uIDcustomRim);
+    void RateAccGroup(const std::string& uID);
+
+private:
+    void UploadNext();
+    // False for a set that is not usable, which changes nothing.
+    bool TemporaySaveData(const std::string& json);
+
+    SyncDataSet downloadedUserData;
+    // Whose summary it is.
+    std::string _summarisedPlayer;
+    bool _uploading = false;
+    std::vector<Outcome> _waitingUploads;
+    std::string _waitingPlayer;
+
+    BOOST_DESCRIBE_CLASS(SyncManager, (Component), (), (), ())
+};
+
+} // namespace rz
