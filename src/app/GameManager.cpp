@@ -9,6 +9,7 @@
 #include "app/navigation/INavigationManager.h"
 #include "app/navigation/LoadingScreen.h"
 #include "app/utilities/Mat.h"
+#include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -83,12 +84,16 @@ void GameManager::CheckLastLanunch() {
         Settings().RecentlyPlayedWith.Set({});
     });
     // TODO(SelectGiftDialog): open it with "Daily bonus"
-    // TODO(LocalBackupsDialog): if activeLocalBackups is on, remove the old backups and then write a new one
+    if (!Settings().activeLocalBackups.Get()) return;
+    LocalBackupsCreator::RemoveOldBackups();
+    Guard(LocalBackupsCreator::Backup);
 }
 
-void GameManager::LoadBackup([[maybe_unused]] const std::string& backupName) {
-    Dialogs().OpenWith<AreYouSureDialogTriple>("Are you sure you want to load this save?", [] {
-        // TODO(LocalBackupsDialog): restore the backup of that name
+void GameManager::LoadBackup(const std::string& backupName) {
+    Dialogs().OpenWith<AreYouSureDialogTriple>("Are you sure you want to load this save?", [backupName] {
+        if (!Guard([&] { LocalBackupsCreator::LoadBackup(backupName); })) {
+            return UIManager::ins->ShowErrorMessage("This backup cannot be read. Nothing has changed.");
+        }
         Dialogs().CloseAllDialogs();
         Dialogs().Open<MainMenuDialog>();
     });

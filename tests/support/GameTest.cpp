@@ -27,6 +27,7 @@ GameTest::GameTest() {
     for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen"}) {
         Instantiate(fmt::format("Prefabs/Managers/{}", manager));
     }
+    for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>"}) Build(manager);
     LoadingScreen::ins->Hide();
 }
 

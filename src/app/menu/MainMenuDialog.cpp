@@ -6,10 +6,12 @@
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/SettingsDialog.h"
 #include "app/navigation/LoadingScreen.h"
+#include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/SyncManager.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -35,11 +37,16 @@ RZ_COMPONENT(MainMenuDialog);
 void MainMenuDialog::OnOpen(const Params&) {
     // On a slow start the terms are open already, and must stay in front.
     Object().SetAsFirstSibling();
-    // TODO(SocialManager): loadUser, then CheckCarsForRemove
+    SocialManager::ins->loadUser();
+    SocialManager::ins->CheckCarsForRemove();
     GameManager::ins->CheckLastLanunch();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
-    // TODO(SyncManager): UploadDeviceIDData
+    SyncManager::ins->UploadDeviceIDData();
     // TODO(MusicManager): Pause
+    UpdateView();
+}
+
+void MainMenuDialog::UpdateView() {
     connectButton->SetActive(!SocialNetwork::IsLoggedIn());
 }
 
@@ -86,7 +93,7 @@ void MainMenuDialog::OpenSettings() {
 
 void MainMenuDialog::LoginToFB() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(SocialManager): FacebookLogin, with OpenGarage on success
+    SocialManager::ins->FacebookLogin(Owned(this, [this] { OpenGarage(); }));
 }
 
 } // namespace rz

@@ -8,6 +8,7 @@ namespace rz {
 class MainMenuDialog : public BaseDialog {
 public:
     void OnOpen(const Params& param) override;
+    void UpdateView() override;
     // The back key does not close it; pressed twice within a second, it leaves the game.
     void BackButtonActions() override {}
     void OnFrame() override;

@@ -5,7 +5,12 @@
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/CreditsDialog.h"
 #include "audio/AudioSettingsDialog.h"
+#include "app/navigation/LoadingView.h"
+#include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "data/backups/LocalBackupsDialog.h"
+#include "data/sync/CloudDataDialog.h"
+#include "data/sync/SyncManager.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
@@ -35,22 +40,32 @@ void SettingsDialog::UpdateFbButton() {
 
 void SettingsDialog::FacebookLogin() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(SocialManager): FacebookLogin, with UpdateFbButton on success
+    SocialManager::ins->FacebookLogin();
 }
 
 void SettingsDialog::FacebookLogout() {
-    // TODO(SocialManager): empty playerNick, playerClub and playerID, set myAvatar to "0", then FacebookLogout
+    SocialManager::ins->FacebookLogout();
     // Owned by the manager, so that the top panel follows even if this window has closed.
     CallAfter(UIManager::ins, 1.5f, UpdateFbButton);
 }
 
 void SettingsDialog::OpenCloudSavesMenu() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(CloudDataDialog): ShowCloudSaveMenu, after a login if there is none
+    if (SocialNetwork::IsLoggedIn()) return ShowCloudSaveMenu();
+    SocialManager::ins->FacebookLogin({}, ShowCloudSaveMenu);
+}
+
+void SettingsDialog::ShowCloudSaveMenu() {
+    Dialogs().Open<LoadingView>();
+    SyncManager::ins->DownloadCloudUserData([](bool success) {
+        Dialogs().Close<LoadingView>();
+        if (!success) return UIManager::ins->ShowMessage("download_data_fail");
+        Dialogs().Open<CloudDataDialog>();
+    });
 }
 
 void SettingsDialog::OpenLocalBackups() {
-    // TODO(LocalBackupsDialog): open it
+    Dialogs().Open<LocalBackupsDialog>();
 }
 
 void SettingsDialog::OpenPromocodesDialog() {

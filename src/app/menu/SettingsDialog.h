@@ -24,6 +24,7 @@ public:
 
 private:
     static void UpdateFbButton();
+    static void ShowCloudSaveMenu();
 
     Ref<SceneObject> FBConnect;
     Ref<SceneObject> FBLogOut;

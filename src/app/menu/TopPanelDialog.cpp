@@ -6,6 +6,7 @@
 #include "app/menu/SettingsDialog.h"
 #include "app/utilities/Digits.h"
 #include "backend/account/PlayerModel.h"
+#include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "backend/pictures/WWWTextureLoader.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -22,7 +23,8 @@ RZ_COMPONENT(TopPanelDialog);
 
 void TopPanelDialog::OnOpen(const Params&) {
     isForseEnabled = true;
-    // TODO(SocialManager): subscribe UpdateUserData to OnUpdateNickAndClubData
+    if (SocialManager::ins)
+        SocialManager::ins->OnUpdateNickAndClubData.Subscribe(this, &TopPanelDialog::UpdateUserData);
     UIManager::ins->AnySocialChanged.Subscribe(this, &TopPanelDialog::UpdateSocialInfo);
     UpdateUserData();
     UpdateView();
@@ -45,7 +47,9 @@ void TopPanelDialog::ExpView() {
 }
 
 void TopPanelDialog::UpdateUserData() {
-    // TODO(SocialManager): while logged in, show playerNick in nicknameText and playerClub in clubText
+    if (!SocialNetwork::IsLoggedIn()) return;
+    nicknameText->SetText(SocialManager::ins->playerNick);
+    clubText->SetText(SocialManager::ins->playerClub);
 }
 
 void TopPanelDialog::UpdateSocialInfo() {
@@ -77,7 +81,7 @@ void TopPanelDialog::OpenGetGoldWindow() {
 
 void TopPanelDialog::OpenUserProfileDialog() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(SocialManager): while logged out, start FacebookLogin and stop here
+    if (!SocialNetwork::IsLoggedIn()) return SocialManager::ins->FacebookLogin();
     // TODO(UserProfileDialog): OpenProfileDialogAfterLogin: close GarageSelectCarDialog, open it with the network
 }
 

@@ -24,8 +24,10 @@ void LogInDialog::GoToPassword() {
 void LogInDialog::LogIn() {
     if (!_logInButton->Interactable()) return;
     const std::string name(Text::Trim(_name->Text()));
-    if (!Protocol::IsValidName(name)) return ShowProblem("A name is 3 to 24 Latin letters, digits, dots and underscores.");
-    if (_password->Text().size() < Protocol::MinPasswordLength) return ShowProblem("A password has at least {0} characters.");
+    if (!Protocol::IsValidName(name))
+        return ShowProblem("A name is 3 to 24 Latin letters, digits, dots and underscores.");
+    if (_password->Text().size() < Protocol::MinPasswordLength)
+        return ShowProblem("A password has at least {0} characters.");
 
     SetWaiting(true);
     _attempt = std::make_unique<Tracked>();

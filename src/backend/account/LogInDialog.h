@@ -31,7 +31,8 @@ private:
     // Owns the request that is under way.
     std::unique_ptr<Tracked> _attempt;
 
-    BOOST_DESCRIBE_CLASS(LogInDialog, (BasePopUpDialog), (GoToPassword, LogIn), (), (_name, _password, _problem, _logInButton, _spinner))
+    BOOST_DESCRIBE_CLASS(LogInDialog, (BasePopUpDialog), (GoToPassword, LogIn), (),
+                         (_name, _password, _problem, _logInButton, _spinner))
 };
 
 } // namespace rz

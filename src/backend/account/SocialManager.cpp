@@ -10,7 +10,6 @@
 #include "data/settings/ISettingsManager.h"
 #include "data/sync/SyncManager.h"
 #include "platform/account/SocialNetwork.h"
-#include "platform/assets/AssetCache.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -24,6 +23,11 @@ namespace {
 constexpr float banCheckDelay = 2;
 constexpr const char* defaultAvatar = "0";
 
+void RefreshWindows() {
+    UIManager::ins->Changed();
+    UIManager::ins->UpdateSocial();
+}
+
 } // namespace
 
 RZ_COMPONENT(SocialManager);
@@ -35,8 +39,7 @@ void SocialManager::OnCreate() {
 void SocialManager::OnStart() {
     SocialNetwork::Init(this, [this] {
         FacebookLogout();
-        UIManager::ins->Changed();
-        UIManager::ins->UpdateSocial();
+        RefreshWindows();
     });
     playerID = PlayerID();
     Invoke("StartCheckBan", banCheckDelay);
@@ -54,7 +57,7 @@ std::string SocialManager::PlayerID() {
 std::shared_ptr<Texture> SocialManager::GetAvatarByID(const std::string& avatarID) {
     const auto address = [](const std::string& id) { return "Avatars/" + id + ".png"; };
     const bool known = Text::IsPlainName(avatarID) && Resources::Exists(address(avatarID));
-    return LoadAsset<Texture>(address(known ? avatarID : defaultAvatar));
+    return Texture::Load(address(known ? avatarID : defaultAvatar));
 }
 
 void SocialManager::FacebookLogin(Action succes, Action otherCallback) {
@@ -64,6 +67,7 @@ void SocialManager::FacebookLogin(Action succes, Action otherCallback) {
         Settings().isFirstSync.Set(true);
         GetFbUser([=, this](const PlayerModel& profile) {
             Settings().FBPlayerData.Set(profile);
+            RefreshWindows();
             if (succes) Guard(succes);
             LoginToBackend(profile, otherCallback);
         });

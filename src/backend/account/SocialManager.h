@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/account/ClubMemberRole.h"
-#include "platform/scene/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace rz {
 
@@ -63,7 +63,10 @@ private:
     Routine CheckOnBan();
     void ApplyBan(const Json& reply);
 
-    BOOST_DESCRIBE_CLASS(SocialManager, (Component), (playerID, playerNick, playerClub, myAvatar, myClubRole, BanChecked, gameBan, chatBan, tradeBan, banTime, banReason, StartCheckBan), (), ())
+    BOOST_DESCRIBE_CLASS(SocialManager, (Component),
+                         (playerID, playerNick, playerClub, myAvatar, myClubRole, BanChecked, gameBan, chatBan,
+                          tradeBan, banTime, banReason, StartCheckBan),
+                         (), ())
 };
 
 } // namespace rz

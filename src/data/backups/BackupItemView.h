@@ -22,7 +22,8 @@ private:
     Ref<Label> levelText;
     std::string backupName;
 
-    BOOST_DESCRIBE_CLASS(BackupItemView, (Component), (LoadBackup), (), (timeText, labelText, goldText, moneyAmount, carsAmount, levelText, backupName))
+    BOOST_DESCRIBE_CLASS(BackupItemView, (Component), (LoadBackup), (),
+                         (timeText, labelText, goldText, moneyAmount, carsAmount, levelText, backupName))
 };
 
 } // namespace rz

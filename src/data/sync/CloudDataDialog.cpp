@@ -26,14 +26,16 @@ constexpr const char* downloadFailed = "download_data_fail";
 std::string DateOf(DateTime time) {
     if (time.ticks <= 0) return Translate("Nothing saved yet");
     const DateTime::Fields at = time.Split();
-    return fmt::format("{:02}/{:02}/{:02} {}:{:02}:{:02}", at.month, at.day, at.year % 100, at.hour, at.minute, at.second);
+    return fmt::format("{:02}/{:02}/{:02} {}:{:02}:{:02}", at.month, at.day, at.year % 100, at.hour, at.minute,
+                       at.second);
 }
 
 // Tells the player when this build must not apply the copy that was downloaded last.
 bool CheckVersion() {
     const auto version = ParseGameVersion(SyncManager::ins->DownloadedUserData().GetValue("GAME_VERSION").value_or(""));
     if (version && version <= ParseGameVersion(GameManager::BundleVersion)) return true;
-    UIManager::ins->ShowMessage(version ? " Game version on the device is outdated, please update the game!" : downloadFailed);
+    UIManager::ins->ShowMessage(version ? " Game version on the device is outdated, please update the game!"
+                                        : downloadFailed);
     return false;
 }
 
@@ -63,8 +65,9 @@ void CloudDataDialog::LoadDataToInterface() {
     localData->UpdateView(GameManager::ins->GetCurrentLevel(), Settings().Money.Get(), Settings().Gold.Get(),
                           static_cast<int>(Settings().SimpleGarageCarsList.Get().size()), "");
     const DateTime uploaded = Settings().LastLocalSync.Get();
-    lastSync->SetTranslated("LAST SYNC: {0}", uploaded.ticks <= 0 ? Translate("Not Synchronized")
-                                                                  : TimeText::Ago(Calendar::Now().SecondsSince(uploaded)));
+    lastSync->SetTranslated("LAST SYNC: {0}", uploaded.ticks <= 0
+                                                  ? Translate("Not Synchronized")
+                                                  : TimeText::Ago(Calendar::Now().SecondsSince(uploaded)));
 }
 
 void CloudDataDialog::TryUpload() {

@@ -32,7 +32,8 @@ private:
     Ref<CanvasGroup> _choices;
     Ref<SceneObject> _spinner;
 
-    BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload), (), (localData, cloudData, lastSync, _choices, _spinner))
+    BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload), (),
+                         (localData, cloudData, lastSync, _choices, _spinner))
 };
 
 } // namespace rz

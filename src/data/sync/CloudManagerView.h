@@ -19,7 +19,8 @@ private:
     // May be empty.
     Ref<Label> syncDateText;
 
-    BOOST_DESCRIBE_CLASS(CloudManagerView, (Component), (), (), (levelText, moneyText, goldText, carsCountText, syncDateText))
+    BOOST_DESCRIBE_CLASS(CloudManagerView, (Component), (), (),
+                         (levelText, moneyText, goldText, carsCountText, syncDateText))
 };
 
 } // namespace rz

@@ -20,8 +20,8 @@ void Tell(const SyncManager::Outcome& outcome, bool succeeded) {
 }
 
 void ReportGold(std::optional<TransactionData> transaction) {
-    const DeviceIDData report{Device::UniqueIdentifier(), Settings().Gold.Get(), {}, std::move(transaction),
-                              Calendar::Now().ticks};
+    const DeviceIDData report{
+        Device::UniqueIdentifier(), Settings().Gold.Get(), {}, std::move(transaction), Calendar::Now().ticks};
     PhpRequest("DeviceIDSendGoldData").WithTokenAndNickname().AddBytesData(ToJson(report).Write()).Execute();
 }
 
