@@ -1,5 +1,6 @@
 #include "app/bundles/BundlesBootstraper.h"
 
+#include "app/UIManager.h"
 #include "app/bundles/DownloadScreen.h"
 #include "app/bundles/PlatformMenu.h"
 #include "app/dialogs/IDialogManager.h"
@@ -148,8 +149,12 @@ void BundlesBootstraper::DownloadingCompleted() {
     Device::KeepScreenAwake(false);
     downloadingScreen->ShowBackdrop();
     Log::Info("bundles loading completed - loading garage ");
-    Scenes::Load("Scenes/LoadingScreen.xml", Scenes::Mode::Single, this,
-                 {.loaded = [this] { downloadingScreen->Object().SetActive(false); }});
+    const auto loaded = [this] {
+        downloadingScreen->Object().SetActive(false);
+        // After an update in the middle of a run the garage would come up with no window at all.
+        UIManager::ins->uiparams = UIParams::MAIN_MENU;
+    };
+    Scenes::Load("Scenes/LoadingScreen.xml", Scenes::Mode::Single, this, {.loaded = loaded});
 }
 
 } // namespace rz

@@ -13,6 +13,7 @@
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/templates/Theme.h"
 #include "platform/translation/TimeText.h"
 #include "platform/translation/Translation.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,6 +23,10 @@ namespace rz {
 namespace {
 
 constexpr const char* downloadFailed = "download_data_fail";
+
+int CarsOnDevice() {
+    return static_cast<int>(Settings().SimpleGarageCarsList.Get().size());
+}
 
 std::string DateOf(DateTime time) {
     if (time.ticks <= 0) return Translate("Nothing saved yet");
@@ -50,6 +55,11 @@ void CloudDataDialog::OnStart() {
 void CloudDataDialog::OnOpen(const Params&) {
     // TODO(CarManager): DestroyLastSpawnedCars
     LoadDataToInterface();
+    // The bright button never throws away the side that has come further.
+    const SimpleUserData& cloud = SyncManager::ins->simpleUserDataCloud;
+    const bool cloudIsAhead =
+        std::pair(cloud.experience, cloud.carsCount) > std::pair(Settings().Experience.Get(), CarsOnDevice());
+    ApplyStyle(cloudIsAhead ? *_downloadButton : *_uploadButton, "primary");
 }
 
 void CloudDataDialog::OnDialogClose() {
@@ -63,7 +73,7 @@ void CloudDataDialog::LoadDataToInterface() {
     cloudData->UpdateView(GameManager::ins->GetCurrentLevelByExp(cloud.experience), cloud.money, cloud.gold,
                           cloud.carsCount, DateOf(cloud.lastSync));
     localData->UpdateView(GameManager::ins->GetCurrentLevel(), Settings().Money.Get(), Settings().Gold.Get(),
-                          static_cast<int>(Settings().SimpleGarageCarsList.Get().size()), "");
+                          CarsOnDevice(), "");
     const DateTime uploaded = Settings().LastLocalSync.Get();
     lastSync->SetTranslated("LAST SYNC: {0}", uploaded.ticks <= 0
                                                   ? Translate("Not Synchronized")

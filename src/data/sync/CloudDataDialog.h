@@ -29,11 +29,13 @@ private:
     Ref<CloudManagerView> localData;
     Ref<CloudManagerView> cloudData;
     Ref<Label> lastSync;
+    Ref<SceneObject> _uploadButton;
+    Ref<SceneObject> _downloadButton;
     Ref<CanvasGroup> _choices;
     Ref<SceneObject> _spinner;
 
     BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload), (),
-                         (localData, cloudData, lastSync, _choices, _spinner))
+                         (localData, cloudData, lastSync, _uploadButton, _downloadButton, _choices, _spinner))
 };
 
 } // namespace rz

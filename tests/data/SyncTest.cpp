@@ -1,0 +1,193 @@
+#include "app/locators/ManagerLocator.h"
+#include "backend/account/PlayerModel.h"
+#include "backend/account/SocialManager.h"
+#include "car/records/CarData.h"
+#include "car/records/SimpleCarData.h"
+#include "data/backups/LocalBackupsCreator.h"
+#include "data/settings/ISettingsManager.h"
+#include "data/sync/CloudDataDialog.h"
+#include "data/sync/GameVersion.h"
+#include "data/sync/SyncManager.h"
+#include "platform/net/Reachability.h"
+#include "platform/web/Web.h"
+#include "playtest/Player.h"
+#include "support/BackendTest.h"
+#include "support/ScriptedHost.h"
+
+namespace rz {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> GarageIDs() {
+    std::vector<std::string> ids;
+    for (const SimpleCarData& car : Settings().SimpleGarageCarsList.Get()) ids.push_back(car.GarageID);
+    return ids;
+}
+
+SyncDataSet SetOf(const Json::Object& values) {
+    return SyncDataSet::Parse(Json(values).Write());
+}
+
+std::string CarsJson(const std::vector<std::string>& garageIDs) {
+    Json::Array cars;
+    for (const std::string& id : garageIDs) cars.push_back(CarRecordJson(id, 600));
+    return Json(cars).Write();
+}
+
+using SyncDataSetTest = GameTest;
+
+TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
+    EXPECT_THAT(SyncDataSet::Collect().Write(),
+                testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
+
+    const CarData coupe{"Coupe", CarTuningData{.rimsID = 7}, "coupe_1"};
+    Settings().SetCarData("coupe_1", coupe);
+    Settings().SetCarData("wagon_1", {"Wagon", CarTuningData(), "wagon_1"});
+    Settings().SimpleGarageCarsList.Set({{"Wagon", "wagon_1"}, {"Lost", "lost_1"}, {"Coupe", "coupe_1"}});
+    Settings().Gold.Set(12);
+    Settings().HasGift25LvlCar.Set(true);
+    const std::string json = SyncDataSet::Collect().Write();
+    EXPECT_THAT(json, testing::StartsWith(R"({"CAR_GIFT_25_LEVEL":"1","GOLD":"12","LAST_HOPPING":null,"GARAGE_CARS")"));
+
+    ManagerLocator::Get<ISettingsManager>().Clear();
+    SyncDataSet::Parse(json).Apply();
+    EXPECT_THAT(GarageIDs(), ElementsAre("wagon_1", "coupe_1"));
+    EXPECT_TRUE(Settings().GetCarData("coupe_1") == coupe);
+    EXPECT_EQ(Settings().Gold.Get(), 12);
+    EXPECT_TRUE(Settings().HasGift25LvlCar.Get());
+}
+
+TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
+    SetOf({{"GOLD", "5"},
+           {"MONEY", "lots"},
+           {"CAR_GIFT_25_LEVEL", "true"},
+           {"TERMS_OF_USE", "1"},
+           {"GARAGE_CARS", CarsJson({"a_1", "GOLD", "version", "../x", "", "a_1", "b_1"})}})
+        .Apply();
+    EXPECT_THAT(GarageIDs(), ElementsAre("a_1", "b_1"));
+    EXPECT_EQ(Settings().Money.Get(), 5000);
+    EXPECT_FALSE(Settings().HasGift25LvlCar.Get() || Settings().isAcceptedTerms.Get());
+
+    EXPECT_THROW(SetOf({{"GOLD", "9"}, {"GARAGE_CARS", R"([{"GarageID":"c_1"},{"tuning":7}])"}}).Apply(), Error);
+    EXPECT_EQ(Settings().Gold.Get(), 5);
+    EXPECT_THAT(GarageIDs(), ElementsAre("a_1", "b_1"));
+}
+
+TEST_F(SyncDataSetTest, StrayFilesStopNeitherThePurgeNorTheList) {
+    using namespace LocalBackupsCreator;
+    const auto nameAged = [](double days) {
+        return fmt::format("{}.dat", Calendar::Now().AddSeconds(-days * 86'400).ticks);
+    };
+    const std::string damaged = nameAged(6.99);
+    for (const std::string& name : {std::string("notes.txt"), std::string("-5.dat"), nameAged(7.01), damaged}) {
+        Files::Write(GetBackupPath(name), "sixteen bytes ..");
+    }
+    Backup();
+    RemoveOldBackups();
+    EXPECT_THAT(BackupNames(), ElementsAre(testing::_, damaged));
+    EXPECT_TRUE(std::filesystem::exists(GetBackupPath("notes.txt")));
+    EXPECT_THROW(LoadBackup(damaged), Error);
+    EXPECT_THROW(LoadBackup("../login.json"), Error);
+
+    Dialogs().Open("LocalBackupsDialog", false, {}, {});
+    playtest::Player().Play(R"(expect value LocalBackupsDialog.content.children == 1
+                               expect value BackupItemView.levelText == "1")");
+}
+
+TEST(GameVersionTest, ComparesNumberByNumber) {
+    const auto build = ParseGameVersion("3.3.3");
+    for (const char* older : {"3.3", "3.2.10", "2.9.9.9"}) EXPECT_LT(ParseGameVersion(older).value(), *build) << older;
+    for (const char* newer : {"3.3.4", "3.10", "3.3.3.0"}) EXPECT_GT(ParseGameVersion(newer), build) << newer;
+    for (const char* malformed : {"", "3", "3.x", "3..3", "1.2.3.4.5", "-1.0"})
+        EXPECT_FALSE(ParseGameVersion(malformed)) << malformed;
+}
+
+class CloudSyncTest : public BackendTest {
+protected:
+    CloudSyncTest() { Settings().Gold.Set(1); }
+
+    std::optional<std::string> CloudGold() { return Ask(ana, "DownloadUserDataTest")["GOLD"].Text(); }
+
+    void Autosync() {
+        SyncManager::ins->Autosync(false);
+        RunFrames(4);
+    }
+
+    const TestPlayer ana = LogIn("Ana");
+};
+
+TEST_F(CloudSyncTest, NothingIsUploadedUntilASideIsChosenAndThenTheLatestWins) {
+    UploadGarage(ana, {}, {{"GOLD", "900"}});
+    Reachability::Set(false);
+    Autosync();
+    EXPECT_TRUE(Dialogs().OpenedDialogs().empty());
+
+    Reachability::Set(true);
+    Autosync();
+    ASSERT_EQ(Dialogs().OpenedDialogs().size(), 1u);
+    EXPECT_TRUE(Dialogs().DialogIsOpened<CloudDataDialog>());
+    EXPECT_EQ(CloudGold(), "900");
+
+    Settings().isFirstSync.Set(false);
+    for (int gold = 2; gold <= 20; ++gold) {
+        Settings().Gold.Set(gold);
+        SyncManager::ins->Autosync(false);
+    }
+    RunFrames(4);
+    EXPECT_EQ(CloudGold(), "20");
+
+    LogIn("Bob");
+    SyncManager::ins->DownloadCloudUserData();
+    RunFrames(2);
+    EXPECT_EQ(SyncManager::ins->simpleUserDataCloud.gold, 0);
+}
+
+TEST_F(CloudSyncTest, TheVersionIsCheckedOnTheCopyThatIsApplied) {
+    playtest::Player player;
+    for (const auto& [version, message] : {std::pair("3.3.4", "is outdated"), {"next", "could not be loaded"}}) {
+        UploadGarage(ana, {}, {{"GOLD", "900"}});
+        Autosync();
+        player.Play("tap CloudDataDialog.TryDownload");
+        UploadGarage(ana, {}, {{"GOLD", "901"}, {"GAME_VERSION", version}});
+        player.Play(fmt::format("repeat 3\ntap AreYouSureDialogTriple.Ok\nend\nuntil text \"{}\"", message));
+        player.Play("tap MessageDialog.Close\nwait 0.6");
+        EXPECT_EQ(Settings().Gold.Get(), 1);
+        EXPECT_TRUE(Settings().isFirstSync.Get());
+    }
+}
+
+TEST_F(CloudSyncTest, RubbishFromTheServerIsNotUsable) {
+    ScriptedHost host;
+    Web::SetHome({host.Url(), "test", host.CertificatePem()});
+    for (const char* body : {"", "{}", "<html>", "[]", R"({"MONEY":"7","GOLD":"x"})", R"({"LAST_CLOUD_SYNC":"-1"})",
+                             R"({"GARAGE_CARS":"[{"})"}) {
+        host.AnswerWith([body](const server::Request&) { return server::Reply::Raw(body); });
+        SocialManager::ins->loadUser();
+        SocialManager::ins->CheckBan();
+        Autosync();
+        EXPECT_TRUE(Dialogs().OpenedDialogs().empty()) << body;
+        EXPECT_EQ(SyncManager::ins->simpleUserDataCloud.money, 0) << body;
+    }
+}
+
+TEST_F(CloudSyncTest, ALoginThatTheBackendFailsStillGuardsTheCloudSave) {
+    ScriptedHost host;
+    host.AnswerWith([](const server::Request& request) {
+        server::Reply reply = Json::Object{{"id", "7"}, {"token", "t"}, {"name", "Cruz"}};
+        if (!request.path.starts_with("/social/")) reply.status = 500;
+        return reply;
+    });
+    Web::SetHome({host.Url(), "test", host.CertificatePem()});
+    std::string knownOnSuccess;
+    SocialManager::ins->FacebookLogin([&] { knownOnSuccess = Settings().FBPlayerData.Get().name; },
+                                      [] { ADD_FAILURE(); });
+    Settings().isFirstSync.Set(false);
+    playtest::Player().Play(
+        "type LogInDialog._name \"Cruz\"\ntype LogInDialog._password \"secret\"\nkey Return\nwait 1");
+    EXPECT_EQ(knownOnSuccess, "Cruz");
+    EXPECT_TRUE(Settings().isFirstSync.Get());
+}
+
+} // namespace
+} // namespace rz
