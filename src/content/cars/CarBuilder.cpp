@@ -1,5 +1,7 @@
 #include "content/cars/CarBuilder.h"
 
+#include <algorithm>
+
 #include "content/cars/Workshop.h"
 #include "content/modelling/Baking.h"
 #include "content/modelling/MeshEdits.h"
@@ -116,7 +118,17 @@ void BakeCar(ModelData& model) {
     const auto isSolid = [](const ModelData& node) {
         return node.material != MaterialOf(Coat::Glass) && node.material != MaterialOf(Coat::Chrome);
     };
-    Bake(model, {}, {TriangleTree(Gather(model, isPanel)), TriangleTree(Gather(model, isSolid))});
+    const auto bake = [&](ModelData& whole) {
+        Bake(whole, {}, {TriangleTree(Gather(whole, isPanel)), TriangleTree(Gather(whole, isSolid))});
+    };
+    // A bed lifts away, so it and the cab leave no shade on each other.
+    std::optional<ModelData> bed;
+    if (const auto found = std::ranges::find(model.children, "bed", &ModelData::name); found != model.children.end()) {
+        bake(bed.emplace(std::move(*found)));
+        model.children.erase(found);
+    }
+    bake(model);
+    if (bed) model.children.push_back(std::move(*bed));
 }
 
 bool IsOptionalNode(const ModelData& node) {
