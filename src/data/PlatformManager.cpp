@@ -1,10 +1,16 @@
 #include "data/PlatformManager.h"
 
+#include "app/Version.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/menu/OldVersionDialog.h"
+#include "backend/client/PhpRequest.h"
 #include "car/records/SimpleCarData.h"
 #include "data/files/DataFilesLoader.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
+#include "modes/hopping/LastHoppingData.h"
+#include "platform/core/Text.h"
 #include "platform/scene/RegisterComponent.h"
 
 namespace rz {
@@ -43,6 +49,26 @@ void PlatformManager::CheckGameVersionAndLoadData() {
 
 void PlatformManager::LoadShopCars([[maybe_unused]] Action callbackSucces) {
     // TODO(CarManager): GetShopCarsFromDB(callbackSucces)
+}
+
+void PlatformManager::GetCurrentGameVersionCode(Action succes) {
+    PhpRequest<std::string>("CurrentGameVersion")
+        .WhenSuccess([succes](const std::string& reply) {
+            const std::string_view current = Text::Trim(reply);
+            if (current != Version::Game) return Dialogs().OpenWith<OldVersionDialog>(current);
+            if (succes) succes();
+        })
+        .Execute(this);
+}
+
+void PlatformManager::SyncLastHopping(Action callbackSucces) {
+    const Json record = ToJson(Settings().LastHopping.Get());
+    if (record["CarID"].Text().value_or("").empty()) return;
+    PhpRequest("SetLastHopping")
+        .WithTokenAndNickname()
+        .AddBytesData(record.Write())
+        .WhenSuccess(callbackSucces)
+        .Execute(this);
 }
 
 } // namespace rz

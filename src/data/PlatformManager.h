@@ -13,6 +13,11 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    // Opens the old-version window instead of calling back when the backend names another version.
+    void GetCurrentGameVersionCode(Action succes);
+    // Uploads the last hopping record alone, if there is one.
+    void SyncLastHopping(Action callbackSucces);
+
 private:
     void LoadExistData();
     void CheckGameVersionAndLoadData();

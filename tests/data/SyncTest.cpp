@@ -3,11 +3,13 @@
 #include "backend/account/SocialManager.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
+#include "data/PlatformManager.h"
 #include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsManager.h"
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/GameVersion.h"
 #include "data/sync/SyncManager.h"
+#include "modes/hopping/LastHoppingData.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/Web.h"
 #include "playtest/Player.h"
@@ -141,6 +143,26 @@ TEST_F(CloudSyncTest, NothingIsUploadedUntilASideIsChosenAndThenTheLatestWins) {
     SyncManager::ins->DownloadCloudUserData();
     RunFrames(2);
     EXPECT_EQ(SyncManager::ins->simpleUserDataCloud.gold, 0);
+}
+
+TEST_F(CloudSyncTest, ACarOrARecordingAloneChangesOnlyItsPieceOfTheSave) {
+    UploadGarage(ana, {CarRecordJson("a_1"), CarRecordJson("b_1")}, {{"GOLD", "900"}, {"MONEY", "3"}});
+    Build("<PlatformManager/>");
+    std::string outcomes;
+    for (const char* garageID : {"a_1", "unknown_1"}) {
+        SyncManager::ins->UploadChangedUserCar({"Wagon", {}, garageID},
+                                               [&](bool done) { outcomes += done ? "y" : "n"; });
+    }
+    Settings().LastHopping.Set({.CarID = "Wagon"});
+    PlatformManager::ins->SyncLastHopping([&] { outcomes += "h"; });
+    PlatformManager::ins->GetCurrentGameVersionCode([&] { outcomes += "v"; });
+    RunFrames(2);
+    EXPECT_EQ(outcomes, "ynhv");
+
+    const Json set = Ask(ana, "DownloadUserDataTest");
+    EXPECT_EQ(Operate({"cars", "Ana"}), "garage id\tmodel\na_1\tWagon\nb_1\tCoupe");
+    EXPECT_EQ(*set["GOLD"].Text() + " " + *set["MONEY"].Text(), "1 3");
+    EXPECT_EQ(Json::Parse(*set["LAST_HOPPING"].Text())["CarID"], "Wagon");
 }
 
 TEST_F(CloudSyncTest, TheVersionIsCheckedOnTheCopyThatIsApplied) {

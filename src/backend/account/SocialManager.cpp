@@ -78,7 +78,7 @@ void SocialManager::GetFbUser(std::function<void(const PlayerModel&)> callback) 
     SocialNetwork::Query(this, "me?fields=id,name,first_name,last_name", [callback](const Json& result) {
         const auto id = result["id"].Text();
         const auto name = result["name"].Text();
-        if (!id || !name || PlayerID() != "Player" + *id) return;
+        if (!id || !name || PlayerID() != "Player" + *id) return RefreshWindows();
         const PlayerModel profile{*id, SocialNetwork::PictureUrl(*id), *name};
         ISettingsManager& store = ManagerLocator::Get<ISettingsManager>();
         store.Transact([&] {

@@ -5,6 +5,7 @@
 #include "backend/account/SocialManager.h"
 #include "backend/client/PhpRequest.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "car/records/CarData.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/DeviceIDData.h"
@@ -67,6 +68,15 @@ void SyncManager::UploadNext() {
                      .WhenComplete([finish](const PhpReply& reply) { finish(reply.IsSuccess()); })
                      .Execute(this);
     if (!_uploading) finish(false);
+}
+
+void SyncManager::UploadChangedUserCar(const CarData& carData, Outcome succes) {
+    const bool sent = PhpRequest("UploadChangedUserCar")
+                          .WithTokenAndNickname()
+                          .WithBody({{"CarData", ToJson(carData).Write()}, {"GOLD", Settings().Gold.Get()}})
+                          .WhenComplete([succes](const PhpReply& reply) { Tell(succes, reply.IsSuccess()); })
+                          .Execute(this);
+    if (!sent) Tell(succes, false);
 }
 
 void SyncManager::DownloadCloudUserData(Outcome succes) {

@@ -5,6 +5,8 @@
 
 namespace rz {
 
+struct CarData;
+
 // Mirrors the player's progress to the backend, for the whole run. There is no merge: one side replaces the other,
 // and after a login nothing is uploaded until the player has chosen a side.
 class SyncManager : public Component {
@@ -24,6 +26,8 @@ public:
     // download opens the cloud window.
     void UploadCloudUserData(Outcome succes = {});
     void DownloadCloudUserData(Outcome succes = {});
+    // One car of the cloud save, with the gold balance.
+    void UploadChangedUserCar(const CarData& carData, Outcome succes);
     const SyncDataSet& DownloadedUserData() const { return downloadedUserData; }
     // All of it, or none of it and throws an Error.
     void SaveDownloadedData() const { downloadedUserData.Apply(); }

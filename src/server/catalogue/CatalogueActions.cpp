@@ -1,3 +1,4 @@
+#include "app/Version.h"
 #include "economy/balance/GameBalance.h"
 #include "economy/dealer/ShopCarData.h"
 #include "platform/core/Text.h"
@@ -9,6 +10,8 @@
 // The dealer's list and the reward rates: the game's own copies, until the operator gives others.
 namespace rz::server {
 namespace {
+
+constexpr ConfigText currentVersion{"game.currentVersion", Version::Game};
 
 Reply Serve(Call& call, const char* name) {
     if (auto given = Switches::Get(call.Db(), name)) return Reply::Raw(std::move(*given));
@@ -47,7 +50,12 @@ Reply PushCarShop(Call& call) {
     return Done();
 }
 
+Reply CurrentGameVersion(Call& call) {
+    return Reply::Raw(call.site.config.Get(currentVersion), "text/plain");
+}
+
 const Register<Endpoint> actions{
+    {"CurrentGameVersion", Access::Anyone, CurrentGameVersion},
     {"GetCarShop", Access::Anyone, [](Call& call) { return Serve(call, ShopCarData::FileName); }},
     {"FetchGameBalance", Access::Anyone, [](Call& call) { return Serve(call, GameBalance::FileName); }},
     {"PushCarShop", Access::Operator, PushCarShop, 1 << 20},

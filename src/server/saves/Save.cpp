@@ -3,18 +3,14 @@
 #include "server/saves/Saves.h"
 
 namespace rz::server {
-namespace {
 
-// Records travel as JSON inside the set's texts.
-Json Inner(const Json& set, std::string_view key) {
+Json Save::Inner(const Json& set, std::string_view key) {
     try {
         return Json::Parse(set[key].Text().value_or(""));
     } catch (const Error&) {
         throw Refusal(400, fmt::format("{} does not hold JSON", key));
     }
 }
-
-} // namespace
 
 Save Save::FromSet(const Json& set) {
     if (!set.Members() || set.Members()->empty()) throw Refusal(400, "The set is empty");

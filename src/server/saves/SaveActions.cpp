@@ -8,6 +8,7 @@ namespace rz::server {
 namespace {
 
 constexpr size_t maxSetBytes = 24 << 20;
+constexpr size_t maxPieceBytes = 1 << 20;
 
 Reply UploadUserData(Call& call) {
     // Nobody else should wait while a large set is read.
@@ -25,6 +26,41 @@ Reply DownloadUserData(Call& call) {
                         {"GAME_VERSION", Text::IsPlainName(version) ? version : "0.0"}};
 }
 
+// For the actions that change a piece of the last upload.
+Json::Object StoredSet(Call& call) {
+    const auto set = Saves::LoadSet(call.Db(), call.Player());
+    if (!set) throw Refusal(404, "Nothing has been uploaded yet");
+    return *Json::Parse(*set).Members();
+}
+
+Reply Store(Call& call, const Json& set) {
+    Saves::Store(call.Db(), call.Player(), Save::FromSet(set), call.Now());
+    return Done();
+}
+
+Reply SetLastHopping(Call& call) {
+    if (call.Text("CarID").empty()) throw Refusal(400, "The record names no car");
+    Json::Object set = StoredSet(call);
+    set["LAST_HOPPING"] = call.Body().Write();
+    return Store(call, set);
+}
+
+Reply UploadChangedUserCar(Call& call) {
+    const Json changed = Save::Inner(call.Body(), "CarData");
+    const std::int64_t gold = call.Integer("GOLD");
+    Json::Object set = StoredSet(call);
+    if (!Saves::FindCar(call.Db(), call.Player(), changed["GarageID"].Text().value_or(""))) {
+        throw Refusal(404, "That car is not in the garage");
+    }
+    Json cars = Save::Inner(set, "GARAGE_CARS");
+    for (Json& car : *cars.Items()) {
+        if (car["GarageID"] == changed["GarageID"]) car = changed;
+    }
+    set["GARAGE_CARS"] = cars.Write();
+    set["GOLD"] = std::to_string(gold);
+    return Store(call, set);
+}
+
 Reply CheckRemovedCars(Call& call) {
     call.Body();
     const std::vector<std::string> garageIds = Saves::AnnounceWithdrawals(call.Db(), call.Player());
@@ -40,6 +76,8 @@ Reply CarsRemoved(Call& call) {
 const Register<Endpoint> actions{
     {"UploadUserData", Access::Player, UploadUserData, maxSetBytes},
     {"DownloadUserDataTest", Access::Player, DownloadUserData},
+    {"UploadChangedUserCar", Access::Player, UploadChangedUserCar, maxPieceBytes},
+    {"SetLastHopping", Access::Player, SetLastHopping, maxPieceBytes},
     {"CheckRemovedCars", Access::Player, CheckRemovedCars},
     {"CarsRemoved", Access::Player, CarsRemoved},
 };

@@ -22,6 +22,8 @@ struct Save {
 
     // Throws a Refusal for anything but an object of texts. A car without a usable id is not listed.
     static Save FromSet(const Json& set);
+    // Records travel as JSON inside a set's texts. Throws a Refusal for a text that is not JSON.
+    static Json Inner(const Json& set, std::string_view key);
 
     std::string set;
     std::string gameVersion;
