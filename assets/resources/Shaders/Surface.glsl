@@ -68,6 +68,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aNormal;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aBaked;
 
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
@@ -75,6 +76,8 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uEye;
 uniform vec4 uFogPlane;
+// How far the baked lamps and the baked shadows of the sun hold.
+uniform vec2 uBaked;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
@@ -106,8 +109,9 @@ void main() {
 #if LIT
     vColor.rgb *= vColor.rgb;
     vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y)) * aNormal.w;
+    light += aBaked.rgb * aBaked.rgb * uBaked.x;
     // With no shadow map, the baked occlusion has to stand in for one.
-    float sun = max(dot(normal, uToSun), 0.0) * mix(0.1, 1.0, aNormal.w);
+    float sun = max(dot(normal, uToSun), 0.0) * mix(mix(0.1, 1.0, aNormal.w), aBaked.w, uBaked.y);
 #if SHADOWED
     vShadow = vec4((uShadowMatrix * vec4(world.xyz + normal * 0.03, 1.0)).xyz, sun);
 #else

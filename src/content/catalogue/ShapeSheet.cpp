@@ -1,6 +1,7 @@
 #include "content/catalogue/ShapeSheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/catalogue/Attributes.h"
 #include "content/catalogue/PathText.h"
@@ -96,6 +97,33 @@ MeshData Helix(const Markup& element) {
     return Swept(element, path, {.ups = {Axis::Forward}});
 }
 
+// Lifts each point by `height` times the square of its share of `radius`, which cups or domes a flat design.
+void Dish(MeshData& mesh, float radius, float height) {
+    const float curvature = height / (radius * radius);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vector2 flat(mesh.positions[i]);
+        mesh.positions[i].z += curvature * glm::dot(flat, flat);
+        mesh.normals[i] = Normalized(mesh.normals[i] - Vector3(2 * curvature * flat * mesh.normals[i].z, 0));
+    }
+}
+
+std::vector<Matrix4> Repeated(const std::vector<Matrix4>& poses, int count, const Matrix4& step) {
+    std::vector<Matrix4> copies;
+    Matrix4 moved(1);
+    for (int copy = 0; copy < count; ++copy, moved = step * moved) {
+        for (const Matrix4& pose : poses) copies.push_back(moved * pose);
+    }
+    return copies;
+}
+
+void Arrange(MeshData& mesh, const Markup& element) {
+    const MeshData one = std::exchange(mesh, {});
+    for (const Matrix4& pose : Placements(element)) mesh.Append(one, pose);
+    if (const auto dish = Attribute<Vector2>(element, "dish"); dish.x > 0) Dish(mesh, dish.x, dish.y);
+}
+
+} // namespace
+
 MeshData Primitive(const Markup& element) {
     const std::string& tag = element.tag;
     if (tag == "Box") return RoundedBox(Attribute<Vector3>(element, "size"), Attribute<float>(element, "radius"));
@@ -112,38 +140,20 @@ MeshData Primitive(const Markup& element) {
     return mesh;
 }
 
-// Lifts each point by `height` times the square of its share of `radius`, which cups or domes a flat design.
-void Dish(MeshData& mesh, float radius, float height) {
-    const float curvature = height / (radius * radius);
-    for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        const Vector2 flat(mesh.positions[i]);
-        mesh.positions[i].z += curvature * glm::dot(flat, flat);
-        mesh.normals[i] = Normalized(mesh.normals[i] - Vector3(2 * curvature * flat * mesh.normals[i].z, 0));
+std::vector<Matrix4> Placements(const Markup& element) {
+    std::vector<Matrix4> poses;
+    for (const Vector3& at : Attribute(element, "at", std::vector<Vector3>(1))) {
+        poses.push_back(Compose(at, Euler(Attribute<Vector3>(element, "turn")), Attribute(element, "scale", Vector3(1))));
     }
-}
-
-MeshData Repeated(const MeshData& mesh, int count, const Matrix4& step) {
-    MeshData copies;
-    Matrix4 pose(1);
-    for (int copy = 0; copy < count; ++copy, pose = step * pose) copies.Append(mesh, pose);
-    return copies;
-}
-
-void Arrange(MeshData& mesh, const Markup& element) {
-    mesh = Placed(std::move(mesh), Attribute<Vector3>(element, "at"), Attribute<Vector3>(element, "turn"),
-                  Attribute(element, "scale", Vector3(1)));
     for (const char axis : Attribute<std::string>(element, "mirror")) {
         const Vector3 flip(axis == 'x' ? -1 : 1, axis == 'y' ? -1 : 1, axis == 'z' ? -1 : 1);
-        mesh = Repeated(mesh, 2, Compose({}, {}, flip));
+        poses = Repeated(poses, 2, Compose({}, {}, flip));
     }
-    mesh = Repeated(mesh, Attribute(element, "repeat", 1),
-                    Compose(Attribute<Vector3>(element, "step"), Euler(Attribute<Vector3>(element, "stepTurn"))));
+    poses = Repeated(poses, Attribute(element, "repeat", 1),
+                     Compose(Attribute<Vector3>(element, "step"), Euler(Attribute<Vector3>(element, "stepTurn"))));
     const int spokes = Attribute(element, "radial", 1);
-    mesh = Repeated(mesh, spokes, Compose({}, Euler(0, 0, 360.0f / float(spokes))));
-    if (const auto dish = Attribute<Vector2>(element, "dish"); dish.x > 0) Dish(mesh, dish.x, dish.y);
+    return Repeated(poses, spokes, Compose({}, Euler(0, 0, 360.0f / float(spokes))));
 }
-
-} // namespace
 
 ShapeSheet::ShapeSheet(const Path& file) : _root(Markup::Parse(Files::Read(file), file)) {}
 

@@ -8,6 +8,11 @@
 
 namespace rz::content {
 
+// The shape that an element with no children describes, in the description's own units and axes.
+MeshData Primitive(const Markup& element);
+// Where an element's copies go.
+std::vector<Matrix4> Placements(const Markup& element);
+
 // A file of models described as shapes, in the format of docs/catalogue.md.
 class ShapeSheet {
 public:

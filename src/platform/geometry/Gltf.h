@@ -2,8 +2,8 @@
 
 #include "platform/geometry/ModelData.h"
 
-// Binary glTF. Its axes are right-handed, so X is mirrored on the way in and out. Occlusion travels as the
-// attribute _OCCLUSION, and the distant triangles as an accessor that the primitive's extras name. Usable from
+// Binary glTF. Its axes are right-handed, so X is mirrored on the way in and out. What is baked travels as the
+// attributes _OCCLUSION and _LIGHT, and the distant triangles as an accessor that the primitive's extras name. Usable from
 // any thread.
 namespace rz {
 

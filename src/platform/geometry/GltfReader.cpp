@@ -120,6 +120,7 @@ private:
         read("TEXCOORD_1", mesh.uvs2, [](Vector4 v) { return Vector2(v); });
         read("COLOR_0", mesh.colors, FromLinear);
         read("_OCCLUSION", mesh.occlusion, [](Vector4 v) { return v.x; });
+        read("_LIGHT", mesh.bakedLight, [](Vector4 v) { return v; });
 
         if (primitive.indices >= 0) {
             mesh.indices = Indices(primitive.indices, mesh.positions.size());

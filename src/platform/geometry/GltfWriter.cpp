@@ -87,6 +87,7 @@ private:
         write("TEXCOORD_1", mesh.uvs2, TINYGLTF_TYPE_VEC2);
         write("COLOR_0", colors, TINYGLTF_TYPE_VEC4);
         write("_OCCLUSION", mesh.occlusion, TINYGLTF_TYPE_SCALAR);
+        write("_LIGHT", mesh.bakedLight, TINYGLTF_TYPE_VEC4);
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.indices = Indices(mesh.indices, mesh.positions.size());
         primitive.material = Material(node);

@@ -48,6 +48,7 @@ void MeshData::Append(const MeshData& other) {
     Join(uvs2, count, other.uvs2, added, Vector2(0));
     Join(colors, count, other.colors, added, Colors::White);
     Join(occlusion, count, other.occlusion, added, 1.0f);
+    Join(bakedLight, count, other.bakedLight, added, NoBakedLight);
     for (const std::uint32_t index : other.indices) indices.push_back(static_cast<std::uint32_t>(count + index));
 }
 

@@ -10,6 +10,8 @@ namespace rz {
 
 // Triangles in memory. Each list after `positions` is either empty or as long as it.
 struct MeshData {
+    static constexpr Vector4 NoBakedLight{0, 0, 0, 1};
+
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     // (0, 0) is the top left of a picture.
@@ -19,6 +21,8 @@ struct MeshData {
     std::vector<Color> colors;
     // Baked: how much of the surrounding light reaches the vertex, 0..1.
     std::vector<float> occlusion;
+    // Baked: the light of the lamps, as the root of a quarter of it, and in w how much of the sun arrives.
+    std::vector<Vector4> bakedLight;
     std::vector<std::uint32_t> indices;
 
     size_t TriangleCount() const { return indices.size() / 3; }

@@ -23,12 +23,14 @@ public:
     float intensity = 1;
     // Directional only.
     LightShadows shadows = LightShadows::None;
+    // Directional only: it is the sun whose shadows are baked into the scenery.
+    bool baked = false;
     // Where a spot or point light has faded to nothing.
     float range = 20;
     // From edge to edge.
     float spotAngle = 60;
 
-    BOOST_DESCRIBE_CLASS(Light, (Component), (type, color, intensity, shadows, range, spotAngle), (), ())
+    BOOST_DESCRIBE_CLASS(Light, (Component), (type, color, intensity, shadows, baked, range, spotAngle), (), ())
 };
 
 } // namespace rz

@@ -9,6 +9,7 @@ void Lighting::Add(const Light& light) {
         toSun = -light.Object().Forward();
         sunLight = Tone::Linear(light.color) * light.intensity;
         shadows = light.shadows;
+        bakedSun = light.baked;
     } else if (light.intensity > 0 && light.range > 0) {
         lamps.push_back(&light);
     }

@@ -17,6 +17,7 @@ struct Lighting {
     const Reflections* reflections = nullptr;
     Vector3 toSun = Axis::Up;
     Vector3 sunLight;
+    bool bakedSun = false;
     LightShadows shadows = LightShadows::None;
     std::vector<const Light*> lamps;
 };

@@ -43,10 +43,12 @@ void PackedMesh::Append(const MeshData& mesh, const std::vector<std::uint32_t>& 
         const Vector3 normal = length > 0 ? turned / length : Axis::Up;
         const Color color = mesh.colors.empty() ? Colors::White : mesh.colors[i];
         const float occlusion = mesh.occlusion.empty() ? 1 : mesh.occlusion[i];
+        const Vector4 light = mesh.bakedLight.empty() ? MeshData::NoBakedLight : mesh.bakedLight[i];
         vertices[base + i] = {TransformPoint(matrix, mesh.positions[i]),
                               mesh.uvs.empty() ? Vector2(0) : mesh.uvs[i],
                               {Short(normal.x), Short(normal.y), Short(normal.z), Short(occlusion)},
-                              {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}};
+                              {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+{Byte(light.x), Byte(light.y), Byte(light.z), Byte(light.w)}};
     }
     AppendTriangles(indices, mesh.indices, base, Mirrors(matrix));
     AppendTriangles(distantIndices, distant.empty() ? mesh.indices : distant, base, Mirrors(matrix));
@@ -70,6 +72,7 @@ void MeshBuffers::Upload(const PackedMesh& mesh) {
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     attribute(2, 4, GL_SHORT, offsetof(Vertex, normal));
     attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, light));
 
     _count = static_cast<int>(mesh.indices.size());
     _distantCount = mesh.distantIndices.size() < mesh.indices.size() ? static_cast<int>(mesh.distantIndices.size()) : 0;

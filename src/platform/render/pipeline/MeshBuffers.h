@@ -13,6 +13,7 @@ struct PackedMesh {
         // The fourth is the occlusion. Bytes would make the reflections in paint wobble.
         std::int16_t normal[4];
         std::uint8_t color[4];
+        std::uint8_t light[4];
     };
 
     void Append(const MeshData& mesh, const std::vector<std::uint32_t>& distant = {},
