@@ -143,7 +143,8 @@ MeshData Primitive(const Markup& element) {
 std::vector<Matrix4> Placements(const Markup& element) {
     std::vector<Matrix4> poses;
     for (const Vector3& at : Attribute(element, "at", std::vector<Vector3>(1))) {
-        poses.push_back(Compose(at, Euler(Attribute<Vector3>(element, "turn")), Attribute(element, "scale", Vector3(1))));
+        poses.push_back(
+            Compose(at, Euler(Attribute<Vector3>(element, "turn")), Attribute(element, "scale", Vector3(1))));
     }
     for (const char axis : Attribute<std::string>(element, "mirror")) {
         const Vector3 flip(axis == 'x' ? -1 : 1, axis == 'y' ? -1 : 1, axis == 'z' ? -1 : 1);

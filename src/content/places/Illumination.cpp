@@ -63,7 +63,8 @@ float Illumination::Openness(Vector3 point, Vector3 normal) const {
 float Illumination::SunShare(Vector3 point, Vector3 normal) const {
     if (_toSun.empty()) return 1;
     int open = 0;
-    for (const Vector3& toSun : _toSun) open += glm::dot(toSun, normal) > 0 && !_occluders.Blocks({point, toSun}, SunReach);
+    for (const Vector3& toSun : _toSun)
+        open += glm::dot(toSun, normal) > 0 && !_occluders.Blocks({point, toSun}, SunReach);
     return float(open) / float(_toSun.size());
 }
 
@@ -74,10 +75,12 @@ Vector3 Illumination::LampLight(Vector3 point, Vector3 normal) const {
         if (glm::dot(offset, offset) >= lamp.range * lamp.range || glm::dot(offset, normal) <= 0) continue;
         const float distance = glm::length(offset), left = 1 - distance / lamp.range;
         const Vector3 toLamp = offset / distance;
-        const float inCone = lamp.edge < -0.99f ? 1 : Clamp01((glm::dot(-toLamp, lamp.direction) - lamp.edge) / (1 - lamp.edge) * 1.6f);
+        const float inCone =
+            lamp.edge < -0.99f ? 1 : Clamp01((glm::dot(-toLamp, lamp.direction) - lamp.edge) / (1 - lamp.edge) * 1.6f);
         // The root lets a lamp show on the wall that it hangs on.
         const float strength = left * left * inCone * inCone * (3 - 2 * inCone) * glm::sqrt(glm::dot(toLamp, normal));
-        if (strength > 0.002f && !_occluders.Blocks({point, toLamp}, distance - HousingDepth)) sum += lamp.light * strength;
+        if (strength > 0.002f && !_occluders.Blocks({point, toLamp}, distance - HousingDepth))
+            sum += lamp.light * strength;
     }
     return sum;
 }

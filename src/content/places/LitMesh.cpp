@@ -16,15 +16,17 @@ std::uint64_t EdgeOf(const std::array<std::uint32_t, 3>& corners, int side) {
 
 } // namespace
 
-LitMesh::LitMesh(MeshData mesh, const Illumination& illumination) : _mesh(std::move(mesh)), _illumination(illumination) {
+LitMesh::LitMesh(MeshData mesh, const Illumination& illumination)
+    : _mesh(std::move(mesh)), _illumination(illumination) {
     std::vector<Vector4> around(_mesh.positions.size());
     for (size_t first = 0; first < _mesh.indices.size(); first += 3) {
         const Corners corners = TriangleAt(first);
         for (const std::uint32_t corner : corners) around[corner] += Vector4(CenterOf(corners), 1);
     }
     for (size_t i = 0; i < around.size(); ++i) {
-        const auto sample = around[i].w > 0 ? Sample(_mesh.positions[i], _mesh.normals[i], Vector3(around[i]) / around[i].w)
-                                            : Illumination::Sample();
+        const auto sample = around[i].w > 0
+                                ? Sample(_mesh.positions[i], _mesh.normals[i], Vector3(around[i]) / around[i].w)
+                                : Illumination::Sample();
         _mesh.occlusion.push_back(sample.occlusion);
         _mesh.bakedLight.push_back(sample.light);
     }
@@ -89,7 +91,8 @@ std::unordered_set<LitMesh::Edge> LitMesh::EdgesToHalve(const Fineness& fineness
     return edges;
 }
 
-void LitMesh::Divide(const Corners& corners, const std::unordered_set<Edge>& edges, std::vector<std::uint32_t>& indices) {
+void LitMesh::Divide(const Corners& corners, const std::unordered_set<Edge>& edges,
+                     std::vector<std::uint32_t>& indices) {
     std::pair<float, int> longest{0, -1};
     for (int side = 0; side < 3; ++side) {
         if (edges.contains(EdgeOf(corners, side)))

@@ -139,10 +139,12 @@ void PlaceSheet::AddCopy(const Markup& element, const Markup& resolved, Context 
     } else if (tag == "Lamp") {
         site.lamps.push_back(Lamp(resolved, context.pose, context.color));
     } else if (tag == "Put") {
-        site.includes.push_back({fmt::format(R"(Include src="Bundles/Places/{}")", resolved.Require("src")), context.pose});
+        site.includes.push_back(
+            {fmt::format(R"(Include src="Bundles/Places/{}")", resolved.Require("src")), context.pose});
     } else if (tag == "Solid") {
         const auto size = Attribute<Vector3>(resolved, "size");
-        site.colliders.push_back(Collider({size * Vector3(-0.5f, 0, -0.5f), size * Vector3(0.5f, 1, 0.5f)}, context.pose));
+        site.colliders.push_back(
+            Collider({size * Vector3(-0.5f, 0, -0.5f), size * Vector3(0.5f, 1, 0.5f)}, context.pose));
     } else {
         MeshData mesh = Shape(resolved);
         if (Attribute<bool>(resolved, "solid")) site.colliders.push_back(Collider(mesh.ComputeBounds(), context.pose));

@@ -26,7 +26,9 @@ float Mottle(Vector3 point) {
 void DropUnderside(MeshData& mesh) {
     std::vector<std::uint32_t> kept;
     for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
-        const auto isUnder = [&](std::uint32_t i) { return mesh.normals[i].y < -0.9f && mesh.positions[i].y < GroundLevel; };
+        const auto isUnder = [&](std::uint32_t i) {
+            return mesh.normals[i].y < -0.9f && mesh.positions[i].y < GroundLevel;
+        };
         if (!std::all_of(first, first + 3, isUnder)) kept.insert(kept.end(), first, first + 3);
     }
     mesh.indices = std::move(kept);
@@ -59,11 +61,13 @@ ModelData Bake(const Markup& model, const Site& site) {
             mesh = lit.Data();
         }
         for (const Vector3& position : mesh.positions) {
-            mesh.colors.push_back((piece.color * (1 - piece.stain * (1 + Mottle(position)) / 2)).WithAlpha(piece.color.a));
+            mesh.colors.push_back(
+                (piece.color * (1 - piece.stain * (1 + Mottle(position)) / 2)).WithAlpha(piece.color.a));
         }
 
         const glm::ivec3 square = cell > 0 ? glm::floor(bounds.Center() / cell) : Vector3(0);
-        const std::string name = cell > 0 ? fmt::format("{} {} {}", piece.material, square.x, square.z) : piece.material;
+        const std::string name =
+            cell > 0 ? fmt::format("{} {} {}", piece.material, square.x, square.z) : piece.material;
         ModelData& node = nodes[name];
         node.name = name;
         node.material = "Bundles/Places/Materials/" + piece.material;
@@ -94,8 +98,9 @@ void MakeModels(PlaceSheet sheet, Outputs& out) {
         const Site site = sheet.Build(model);
         out.Write(address + ".glb", WriteGlb(Bake(model, site)));
         out.Write(address + ".xml",
-                  fmt::format("<Model src=\"{}.glb\">\n<Object name=\"Colliders\" static=\"true\">\n{}</Object>\n{}</Model>\n",
-                              address, Elements(site.colliders), Elements(site.includes)));
+                  fmt::format(
+                      "<Model src=\"{}.glb\">\n<Object name=\"Colliders\" static=\"true\">\n{}</Object>\n{}</Model>\n",
+                      address, Elements(site.colliders), Elements(site.includes)));
     }
 }
 

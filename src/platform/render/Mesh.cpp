@@ -25,7 +25,8 @@ Mesh::Mesh(MeshData data, std::vector<std::uint32_t> distantIndices) {
 
 void Mesh::Set(MeshData data, std::vector<std::uint32_t> distantIndices) {
     const size_t count = data.positions.size();
-    for (const size_t size : {data.normals.size(), data.uvs.size(), data.colors.size(), data.occlusion.size(), data.bakedLight.size()}) {
+    for (const size_t size :
+         {data.normals.size(), data.uvs.size(), data.colors.size(), data.occlusion.size(), data.bakedLight.size()}) {
         if (size != 0 && size != count) throw Error("A mesh of {} vertices has a list of {}", count, size);
     }
     for (const auto* indices : {&data.indices, &distantIndices}) {

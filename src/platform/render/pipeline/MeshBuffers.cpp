@@ -48,7 +48,7 @@ void PackedMesh::Append(const MeshData& mesh, const std::vector<std::uint32_t>& 
                               mesh.uvs.empty() ? Vector2(0) : mesh.uvs[i],
                               {Short(normal.x), Short(normal.y), Short(normal.z), Short(occlusion)},
                               {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-{Byte(light.x), Byte(light.y), Byte(light.z), Byte(light.w)}};
+                              {Byte(light.x), Byte(light.y), Byte(light.z), Byte(light.w)}};
     }
     AppendTriangles(indices, mesh.indices, base, Mirrors(matrix));
     AppendTriangles(distantIndices, distant.empty() ? mesh.indices : distant, base, Mirrors(matrix));
