@@ -1,5 +1,7 @@
 #include "support/ChassisTest.h"
 
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/templates/Template.h"
@@ -29,10 +31,17 @@ std::vector<std::string> ChassisTest::EveryCar() {
 void ChassisTest::Spawn(const std::string& address) {
     if (car) Destroy(car->Object());
     RunFrames(1);
-    car = Instantiate(address).GetComponent<BaseCarController>();
+    Watch(Instantiate(address).GetComponent<BaseCarController>());
+    if (const auto model = car->GetComponent<CarSettings>()) {
+        CarManager::ins->LoadAndApplyCarData(*model, model->carData, false, true, false);
+    }
+    Run(1.2);
+}
+
+void ChassisTest::Watch(Ref<BaseCarController> newCar) {
+    car = newCar;
     vehicle = car->vController;
     for (size_t i = 0; i < 4; ++i) _restingHubs[i] = vehicle->wheels[i].wheelCollider->Object().Position();
-    Run(1.2);
 }
 
 void ChassisTest::Run(double seconds, const Action& eachFrame) {

@@ -20,8 +20,10 @@ protected:
 
     // The addresses of bare rigs at the extremes of the measures, and of every model.
     std::vector<std::string> EveryCar();
-    // Replaces the car with a new one that has settled on its wheels.
+    // Replaces the car with a new one that has settled on its wheels. A model is given its stock record.
     void Spawn(const std::string& address = "Rigs/Usual");
+    // Takes this one, which has not yet moved, as the car.
+    void Watch(Ref<BaseCarController> newCar);
 
     // Runs frames at `frameRate`, calling `eachFrame` before each.
     void Run(double seconds, const Action& eachFrame = {});

@@ -24,7 +24,7 @@ GameTest::GameTest() {
     MainBootstrapper::RegisterServices(dialogs);
     AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
     AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
-    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen"}) {
+    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager"}) {
         Instantiate(fmt::format("Prefabs/Managers/{}", manager));
     }
     for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>"}) Build(manager);

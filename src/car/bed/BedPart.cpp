@@ -1,11 +1,12 @@
 #include "car/bed/BedPart.h"
 
+#include "car/CarSettings.h"
 #include "platform/scene/Time.h"
 
 namespace rz {
 
 void BedPart::OnStart() {
-    // TODO(CarSettings): remote = the isRemotePlayer of the CarSettings above this object, if there is one.
+    if (const auto car = Object().GetComponentInParent<CarSettings>()) remote = car->isRemotePlayer;
 }
 
 void BedPart::OnFrame() {

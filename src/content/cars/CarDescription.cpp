@@ -5,8 +5,11 @@
 namespace rz::content {
 
 CarDescription CarDescription::Read(const Path& file) {
-    const Markup root = Markup::Parse(Files::Read(file), file.string());
+    Markup root = Markup::Parse(Files::Read(file), file.string());
     CarDescription car{.id = file.stem(), .name = root.Require("name")};
+    for (Markup& child : root.children) {
+        if (child.tag == "Stock") car.stock = std::exchange(child.attributes, {});
+    }
     Element(root).ForEachChild([&](const Element& element) {
         if (element.Tag() == "Measures") {
             car.wheelbase = element.Get<float>("wheelbase");
@@ -22,7 +25,7 @@ CarDescription CarDescription::Read(const Path& file) {
         } else if (element.Tag() == "Bed") {
             car.bed = {element.Get<Vector3>("pivot"), element.Get<Vector2>("size"), element.Get<int>("layers"),
                        element.Get("turntable", false)};
-        } else if (element.Tag() != "Body") {
+        } else if (element.Tag() != "Body" && element.Tag() != "Stock") {
             throw element.Fault(fmt::format("A car has no <{}>", element.Tag()));
         }
     });

@@ -45,6 +45,8 @@ struct CarDescription {
     float lift = 0;
     std::vector<Box> colliders;
     std::vector<Paint> paints;
+    // Members of CarTuningData, for the stock record.
+    std::vector<Markup::Attribute> stock;
     std::optional<Bed> bed;
     // The <Body> and the <Bed>, for the builder.
     std::vector<Markup> shapes;

@@ -5,6 +5,7 @@
 #include "app/menu/MainMenuDialog.h"
 #include "app/navigation/INavigationManager.h"
 #include "app/navigation/LoadingView.h"
+#include "car/CarManager.h"
 #include "platform/scene/RegisterComponent.h"
 
 namespace rz {
@@ -13,7 +14,8 @@ RZ_COMPONENT(GarageStarter);
 
 void GarageStarter::OnStart() {
     if (state != GarageStarterState::GARAGE) return;
-    // TODO(CarManager): LoadCurrentCarIndex, then SpawnCurrentCarGarage if the garage holds a car
+    CarManager::ins->LoadCurrentCarIndex();
+    CarManager::ins->SpawnCurrentCarGarage();
     // A return to the garage brings its own window, except after an update, which would leave the screen bare.
     if (UIManager::ins->uiparams != UIParams::MAIN_MENU && !Navigation().HasParam("LoadingScreen")) return;
     Dialogs().Close<LoadingView>();

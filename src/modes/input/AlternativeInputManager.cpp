@@ -22,4 +22,9 @@ bool AlternativeInputManager::GetButton(std::string_view) const {
     return false;
 }
 
+bool AlternativeInputManager::GetButtonUp(std::string_view) const {
+    // TODO(Gamepad): ask player 0.
+    return false;
+}
+
 } // namespace rz

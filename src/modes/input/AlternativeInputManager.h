@@ -29,6 +29,8 @@ public:
 
     // Whether a gamepad action is held.
     bool GetButton(std::string_view action) const;
+    // Whether it was let go in this frame.
+    bool GetButtonUp(std::string_view action) const;
 
     void OnCreate() override;
     void OnFrame() override;

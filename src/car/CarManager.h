@@ -1,0 +1,118 @@
+#pragma once
+
+#include "car/loading/CarFabric.h"
+#include "car/records/CarData.h"
+#include "car/records/SimpleCarData.h"
+
+namespace rz {
+
+class BaseCarController;
+class CarSettings;
+class Texture;
+
+// Owns the garage's selection and the car on the screen, for the whole run. Showing cars is in CarManagerSpawning.cpp,
+// and putting a record on one in CarManagerApplying.cpp.
+class CarManager : public Component {
+public:
+    using CarCallback = std::function<void(CarSettings&)>;
+
+    static inline Ref<CarManager> ins;
+
+    Ref<CarSettings> lastSpawnedCar;
+    Ref<CarSettings> lastSpawnedBot;
+    // The player's own car in a location.
+    Ref<CarSettings> myNetworkCar;
+    Ref<BaseCarController> PlayerCarController;
+    Ref<BaseCarController> OpponentCarController;
+
+    // Each has an empty `carID` while there is none. The first is the record that was applied last, outside tuning.
+    CarData currentCarData;
+    CarData shopCarData;
+    CarData socialProfileCarData;
+    int currentSelectedCarIndex = 0;
+
+    // Before the shown car is replaced.
+    Event<> OnCarChanged;
+    // After SpawnCar has set its car up, or could not.
+    Event<> OnCarShown;
+    Event<> OnCarLoadFailed;
+    // After the player's car is set up in a location.
+    Event<> OnPlayerCarSpawned;
+
+    // The rim sizes map onto the wheel colliders' radii.
+    float wheelColliderSizeMin = 0.25f;
+    float wheelColliderSizeMax = 1;
+    float minRimSize = -0.2f;
+    float maxRimSize = 0.4f;
+
+    // The garage
+    std::vector<SimpleCarData> SimpleCarDataList() const;
+    void SetSimpleCarDataList(const std::vector<SimpleCarData>& garage);
+    int GetGarageCarsCount() const { return static_cast<int>(SimpleCarDataList().size()); }
+    void LoadCurrentCarIndex();
+    void SaveCurrentCarIndex() const;
+    // The first entry for an index outside the list. Throws an Error when the garage is empty.
+    SimpleCarData GetSimpleCarDataByIndex(int index) const;
+    std::optional<CarData> GetCarByGarageId(const std::string& GarageID) const;
+    void NextCarGarage();
+    void PreviousCarGarage();
+    void SpawnCarGarageByIndex(int index);
+    void SpawnCurrentCarGarage() { SpawnCarGarageByIndex(currentSelectedCarIndex); }
+    void SpawnCurrentIndexCar(CarCallback onShown = {});
+
+    // Records
+    // Compacts the record, and stores it.
+    void SaveGarageCarTuning(CarData& carData);
+    static CarData& OptimizeCarMinimizeData(CarData& carData);
+    // The record as it would be read back once stored.
+    CarData CloneCarData(const CarData& data);
+    // Of the shown car, if it is one of the player's own.
+    void CreateCarIcon();
+    // The picture of a model's stock car; null for an unknown one.
+    static std::shared_ptr<Texture> GetDefaultCarSprite(const std::string& carID);
+
+    // Showing cars. The callbacks go with the scene; wrap one in Owned to tie it to a window.
+    // With no record, the model's own is applied. A later call cancels an earlier one.
+    void SpawnCar(Vector3 spawnPos, const std::string& carID, std::optional<CarData> data, bool isAutodealer, CarCallback onShown = {});
+    void SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotation, bool blockControll, bool rotateWheels,
+                                   CarCallback onSucess = {}, Action onFailed = {});
+    void SpawnBot(CarData data, Vector3 pos, Quaternion carRotation, CarCallback succesBotCar = {}, Action onFailed = {});
+    void SpawnOpponent(CarData data, Vector3 pos, Quaternion carRotation, CarCallback onSuccesCar = {}, Action onFailed = {});
+    // A car with no record applied, and so no wheels yet.
+    static CarSettings& PlaceCar(const Template& model, Vector3 position, Quaternion rotation = {});
+    void DestroyCars();
+    void DestroyLastSpawnedCars() { DestroyCars(); }
+    void ShowCarBottomAndFreeze(bool active);
+    bool LasSpawnedCarHasBad() const;
+
+    // Applying records
+    // Also replaces the checkout's working copy, and outside `tuning` the current record.
+    void LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning, bool combineAccessories, bool isAutodealer);
+    void ApplyTuningDataToCurrentCar();
+    void ApplyRimsAndTiresTuningDataToCurrentCar();
+    static void SetupSpecialTuning(const CarData& data, CarSettings& car);
+    static void SetupVisor(const CarData& data, CarSettings& car);
+    static void SetupCooler(const CarData& data, CarSettings& car);
+    static void SetupWheelArch(const CarData& data, CarSettings& car);
+    static void SetupInterior(const CarData& data, CarSettings& car);
+    static void SetupBed(const CarData& data, CarSettings& car);
+    static void SetupCurbFeelers(const CarData& data, CarSettings& car);
+    static void SetupCarSound(const CarData& data, CarSettings& car);
+
+    void OnCreate() override;
+
+private:
+    enum class Rival { Bot, OnlineOpponent };
+
+    void SpawnRival(Rival rival, CarData data, Vector3 pos, Quaternion carRotation, CarCallback done, Action onFailed);
+    static void ApplyToRival(Rival rival, CarSettings& car, CarData data);
+    static void SetupParts(const CarData& data, CarSettings& car);
+
+    CarFabric _pendingCar;
+
+    BOOST_DESCRIBE_CLASS(CarManager, (Component),
+                         (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData, shopCarData,
+                          socialProfileCarData, currentSelectedCarIndex, wheelColliderSizeMin, wheelColliderSizeMax, minRimSize, maxRimSize), (), ())
+};
+
+} // namespace rz

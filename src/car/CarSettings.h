@@ -1,0 +1,137 @@
+#pragma once
+
+#include "car/paint/CarPainter.h"
+#include "car/records/CarData.h"
+#include "garage/accessories/AccessoriesTransform.h"
+#include "garage/decals/DecalTransform.h"
+#include "garage/rims/RimsPartTransform.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace rz {
+
+class BackSuspensionController;
+class BaseCarController;
+class BedDanceController;
+class CarAudio;
+class CarInput;
+class FrontSuspensionController;
+class MeshRenderer;
+class SpinLocker;
+class WheelAxis;
+
+// On the root of every car: it knows the car's pieces, and has an operation for each value of a record. Each acts at
+// once and stores nothing. The wheels are in CarSettingsWheels.cpp, and rims of parts in CarSettingsCustomRims.cpp.
+class CarSettings : public Component {
+public:
+    // The model's own record, for a car that is shown without one.
+    CarData carData{.tuning = CarTuningData()};
+
+    // Any of these but `body` may be missing.
+    Ref<MeshRenderer> body, body2, body1AdditionalPart, backWheelArch;
+    Ref<MeshRenderer> glass, additionalGlass;
+    Ref<MeshRenderer> bedBody, bedBody2, bedGlass;
+    // A record shows one of each list, by its index.
+    std::vector<Ref<MeshRenderer>> specialTuning, coolers, visors;
+    std::vector<Ref<MeshRenderer>> chromeAll, texturedDetailsAll, suspensionRenderer;
+    Ref<SceneObject> curbFeelers, interior;
+    Ref<SceneObject> camHoodView, camWheelView;
+    // The holders on the body stand at the car's origin, and the attached ones at the bed's pivot.
+    Ref<SceneObject> decalsContent, attacheddecalsContent;
+    Ref<SceneObject> accessoriesContent, attachedAccessoriesContent;
+    // All that goes when the bed is taken off: its meshes, lamps and decals, but not its accessories.
+    Ref<SceneObject> bedShell;
+
+    // Front left, front right, back left, back right.
+    std::vector<Ref<WheelAxis>> wheelsAxis;
+    Ref<SceneObject> backSuspension;
+    std::vector<Ref<FrontSuspensionController>> frontSuspension;
+    std::vector<Ref<BackSuspensionController>> backSuspensionController;
+    Ref<BedDanceController> bedController;
+    Ref<VehicleController> controller;
+    Ref<BaseCarController> carController;
+    Ref<CarInput> standartInput;
+    Ref<CarAudio> vehicleAudio;
+    Ref<RigidBody> carRigidbody;
+
+    bool isBigCar = false;
+    float bigCarRadiusColliderAdd = 0.1f;
+    float bigCarRadiusRimAdd = 0.3f;
+    bool blockSlabsRims = false;
+    float decalOffsetMultipler = 0.65f;
+
+    CarPainter painter{*this};
+    std::vector<DecalTransform> decalTransforms;
+    std::vector<AccessoriesTransform> accessoriesTransforms;
+    std::vector<RimsPartTransform> rimPartsTransforms;
+    // TODO(NetworkPlayerCar): add networkPlayer, the room car that owns this one
+    bool isRemotePlayer = false;
+    // CarLights follows it.
+    bool frontLights = false;
+
+    void ChangeAllWheelColidersParams();
+    void ChangeAllRims(int newWheelID);
+    // Also resets the rim sizes.
+    void ChangeAllTires(int tyreType);
+    // NONE means both axles. A size of -5 or less is not set, and takes `defaultVal`.
+    void ChangeRimsSize(float val, WheelPosition side, float defaultVal);
+    static float RimsSizeOr(float val, float defaultVal) { return val <= -5 ? defaultVal : val; }
+    void ChangeRimsWidth(float val, WheelPosition wheelPos);
+    void ChangeBackCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::BACK); }
+    void ChangeFrontCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::FRONT); }
+    void ApplyMaterialsToWheels(const std::shared_ptr<Material>& rim, const std::shared_ptr<Material>& rimAlt);
+
+    void ChangeWheelbaseFront(float val);
+    void ChangeWheelbaseBack(float val);
+    void ChangeBeamLenght(float val);
+    void ChangeFrontUpLiftLimit(float val, bool showChanges);
+    void ChangeFrontLiftLimitDown(float val, bool showChanges);
+    void ChangeBackUpLiftLimit(float val, bool showChanges);
+    void ChangeBackLiftLimitDown(float val, bool showChanges);
+    void ChangeFrontLiftAnimationSpeed(float speed);
+    void ChangeBackLiftAnimationSpeed(float speed);
+    void ChangeSpringStiffness(float damping);
+    void ChangeDriftMode(bool isDriftMode);
+    void ChangeDrivePower(float driveForce) { controller->maxDriveForce = driveForce; }
+    // 0 rear, 1 front, 2 all.
+    void ChangeDriveWheels(int wheelDrive);
+    void ChangeMaxSteerAngle(float steerAngle) { controller->maxSteerAngle = steerAngle; }
+
+    void ChangeAllCustomRims(const RimData& data, CarData& record);
+    void SetupCopyOnAllRims(const RimData& data, CarData& record);
+    // Paints a rim whose parts `rimPartsTransforms` links, copies it onto every wheel, and destroys it.
+    void CopyRimToWheels(SceneObject& master, CarData& record);
+    // The car's BatchGroup joins the meshes of one layer and material, at any depth. These let it take in all of the rims
+    // and of the accessories.
+    void CombineRims();
+    void BackingAndRemovingMeshes();
+
+    void CarInShopInit();
+    void CreateCarIcon(const std::string& garageID);
+
+    void OnCreate() override;
+    void OnStart() override { ChangeAllWheelColidersParams(); }
+
+private:
+    void MakeHolders();
+    void ChangeCamberAngle(float angle, WheelPosition axle);
+    void ForEachAxis(WheelPosition axle, const std::function<void(WheelAxis&, VehicleSide)>& visit) const;
+    float AddedScale() const { return isBigCar ? bigCarRadiusRimAdd : 0; }
+    float AddedRadius() const { return isBigCar ? bigCarRadiusColliderAdd : 0; }
+    void PutOnAxis(SceneObject& piece) const;
+    void PutRim(WheelAxis& axis, SceneObject& rim) const;
+    static void SetupSpinOnPart(SpinLocker& locker, WheelAxis& axis);
+    static void FitSpinners(const WheelAxis& axis);
+
+    float defaultPositionFrontWheelbase = 0;
+    float defaultPositionBackWheelbase = 0;
+    float defaultPosBackSuspension = 0;
+    Ref<SceneObject> photoCamHolder;
+
+    BOOST_DESCRIBE_CLASS(CarSettings, (Component),
+                         (carData, body, body2, body1AdditionalPart, backWheelArch, glass, additionalGlass, bedBody, bedBody2, bedGlass,
+                          specialTuning, coolers, visors, chromeAll, texturedDetailsAll, curbFeelers, interior, camHoodView, camWheelView,
+                          decalsContent, attacheddecalsContent, wheelsAxis, backSuspension, bedController, controller, carController,
+                          isBigCar, bigCarRadiusColliderAdd, bigCarRadiusRimAdd, blockSlabsRims, decalOffsetMultipler, isRemotePlayer, frontLights), (), ())
+};
+
+} // namespace rz
