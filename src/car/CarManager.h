@@ -73,11 +73,14 @@ public:
 
     // Showing cars. The callbacks go with the scene; wrap one in Owned to tie it to a window.
     // With no record, the model's own is applied. A later call cancels an earlier one.
-    void SpawnCar(Vector3 spawnPos, const std::string& carID, std::optional<CarData> data, bool isAutodealer, CarCallback onShown = {});
+    void SpawnCar(Vector3 spawnPos, const std::string& carID, std::optional<CarData> data, bool isAutodealer,
+                  CarCallback onShown = {});
     void SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotation, bool blockControll, bool rotateWheels,
                                    CarCallback onSucess = {}, Action onFailed = {});
-    void SpawnBot(CarData data, Vector3 pos, Quaternion carRotation, CarCallback succesBotCar = {}, Action onFailed = {});
-    void SpawnOpponent(CarData data, Vector3 pos, Quaternion carRotation, CarCallback onSuccesCar = {}, Action onFailed = {});
+    void SpawnBot(CarData data, Vector3 pos, Quaternion carRotation, CarCallback succesBotCar = {},
+                  Action onFailed = {});
+    void SpawnOpponent(CarData data, Vector3 pos, Quaternion carRotation, CarCallback onSuccesCar = {},
+                       Action onFailed = {});
     // A car with no record applied, and so no wheels yet.
     static CarSettings& PlaceCar(const Template& model, Vector3 position, Quaternion rotation = {});
     void DestroyCars();
@@ -111,8 +114,10 @@ private:
     CarFabric _pendingCar;
 
     BOOST_DESCRIBE_CLASS(CarManager, (Component),
-                         (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData, shopCarData,
-                          socialProfileCarData, currentSelectedCarIndex, wheelColliderSizeMin, wheelColliderSizeMax, minRimSize, maxRimSize), (), ())
+                         (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData,
+                          shopCarData, socialProfileCarData, currentSelectedCarIndex, wheelColliderSizeMin,
+                          wheelColliderSizeMax, minRimSize, maxRimSize),
+                         (), ())
 };
 
 } // namespace rz

@@ -61,7 +61,8 @@ void ShowOne(const std::vector<Ref<MeshRenderer>>& parts, int index) {
 
 } // namespace
 
-void CarManager::LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning, bool combineAccessories, bool isAutodealer) {
+void CarManager::LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning, bool combineAccessories,
+                                     bool isAutodealer) {
     // First, so that the checkout finds no difference between the two records.
     Complete(data, car);
     if (!tuning) currentCarData = data;
@@ -105,7 +106,8 @@ void CarManager::ApplyToRival(Rival rival, CarSettings& car, CarData data) {
 }
 
 void CarManager::SetupParts(const CarData& data, CarSettings& car) {
-    for (const auto setup : {SetupWheelArch, SetupCarSound, SetupSpecialTuning, SetupVisor, SetupCurbFeelers, SetupCooler, SetupBed, SetupInterior}) {
+    for (const auto setup : {SetupWheelArch, SetupCarSound, SetupSpecialTuning, SetupVisor, SetupCurbFeelers,
+                             SetupCooler, SetupBed, SetupInterior}) {
         setup(data, car);
     }
 }

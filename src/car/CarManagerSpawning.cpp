@@ -26,7 +26,8 @@ CarSettings& CarManager::PlaceCar(const Template& model, Vector3 position, Quate
     return *car.GetComponent<CarSettings>();
 }
 
-void CarManager::SpawnCar(Vector3 spawnPos, const std::string& carID, std::optional<CarData> data, bool isAutodealer, CarCallback onShown) {
+void CarManager::SpawnCar(Vector3 spawnPos, const std::string& carID, std::optional<CarData> data, bool isAutodealer,
+                          CarCallback onShown) {
     DestroyCar(lastSpawnedCar);
     _pendingCar.CancelSpawn();
     OnCarChanged.Raise();
@@ -43,8 +44,8 @@ void CarManager::SpawnCar(Vector3 spawnPos, const std::string& carID, std::optio
     _pendingCar = CarFabric(carID, show, [this] { OnCarLoadFailed.Raise(); });
 }
 
-void CarManager::SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotation, bool blockControll, bool rotateWheels,
-                                           CarCallback onSucess, Action onFailed) {
+void CarManager::SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotation, bool blockControll,
+                                           bool rotateWheels, CarCallback onSucess, Action onFailed) {
     OnCarChanged.Raise();
     DestroyCar(lastSpawnedCar);
     // The record is taken now: in a room, other players' cars replace the current one as they arrive.
@@ -63,15 +64,18 @@ void CarManager::SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotat
     CarFabric(currentCarData.carID, show, std::move(onFailed));
 }
 
-void CarManager::SpawnBot(CarData data, Vector3 pos, Quaternion carRotation, CarCallback succesBotCar, Action onFailed) {
+void CarManager::SpawnBot(CarData data, Vector3 pos, Quaternion carRotation, CarCallback succesBotCar,
+                          Action onFailed) {
     SpawnRival(Rival::Bot, std::move(data), pos, carRotation, std::move(succesBotCar), std::move(onFailed));
 }
 
-void CarManager::SpawnOpponent(CarData data, Vector3 pos, Quaternion carRotation, CarCallback onSuccesCar, Action onFailed) {
+void CarManager::SpawnOpponent(CarData data, Vector3 pos, Quaternion carRotation, CarCallback onSuccesCar,
+                               Action onFailed) {
     SpawnRival(Rival::OnlineOpponent, std::move(data), pos, carRotation, std::move(onSuccesCar), std::move(onFailed));
 }
 
-void CarManager::SpawnRival(Rival rival, CarData data, Vector3 pos, Quaternion carRotation, CarCallback done, Action onFailed) {
+void CarManager::SpawnRival(Rival rival, CarData data, Vector3 pos, Quaternion carRotation, CarCallback done,
+                            Action onFailed) {
     const auto show = [=, this](const Template& model) {
         CarSettings& car = PlaceCar(model, pos, carRotation);
         lastSpawnedBot = car;

@@ -69,7 +69,8 @@ void CarSettings::ChangeWheelbaseFront(float val) {
 
 // The differential hangs midway between the wheels, and so stays in the middle by itself.
 void CarSettings::ChangeWheelbaseBack(float val) {
-    for (const auto& back : backSuspensionController) MoveAlong(back->Object().Child(0), 2, defaultPositionBackWheelbase - val);
+    for (const auto& back : backSuspensionController)
+        MoveAlong(back->Object().Child(0), 2, defaultPositionBackWheelbase - val);
 }
 
 void CarSettings::ChangeBeamLenght(float val) {

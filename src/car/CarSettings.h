@@ -100,8 +100,8 @@ public:
     void SetupCopyOnAllRims(const RimData& data, CarData& record);
     // Paints a rim whose parts `rimPartsTransforms` links, copies it onto every wheel, and destroys it.
     void CopyRimToWheels(SceneObject& master, CarData& record);
-    // The car's BatchGroup joins the meshes of one layer and material, at any depth. These let it take in all of the rims
-    // and of the accessories.
+    // The car's BatchGroup joins the meshes of one layer and material, at any depth. These let it take in all of the
+    // rims and of the accessories.
     void CombineRims();
     void BackingAndRemovingMeshes();
 
@@ -128,10 +128,13 @@ private:
     Ref<SceneObject> photoCamHolder;
 
     BOOST_DESCRIBE_CLASS(CarSettings, (Component),
-                         (carData, body, body2, body1AdditionalPart, backWheelArch, glass, additionalGlass, bedBody, bedBody2, bedGlass,
-                          specialTuning, coolers, visors, chromeAll, texturedDetailsAll, curbFeelers, interior, camHoodView, camWheelView,
-                          decalsContent, attacheddecalsContent, wheelsAxis, backSuspension, bedController, controller, carController,
-                          isBigCar, bigCarRadiusColliderAdd, bigCarRadiusRimAdd, blockSlabsRims, decalOffsetMultipler, isRemotePlayer, frontLights), (), ())
+                         (carData, body, body2, body1AdditionalPart, backWheelArch, glass, additionalGlass, bedBody,
+                          bedBody2, bedGlass, specialTuning, coolers, visors, chromeAll, texturedDetailsAll,
+                          curbFeelers, interior, camHoodView, camWheelView, decalsContent, attacheddecalsContent,
+                          wheelsAxis, backSuspension, bedController, controller, carController, isBigCar,
+                          bigCarRadiusColliderAdd, bigCarRadiusRimAdd, blockSlabsRims, decalOffsetMultipler,
+                          isRemotePlayer, frontLights),
+                         (), ())
 };
 
 } // namespace rz

@@ -60,7 +60,8 @@ void CarSettings::ChangeRimsSize(float val, WheelPosition side, float defaultVal
     val = RimsSizeOr(val, defaultVal);
     const CarManager& limits = *CarManager::ins;
     const float percent = Percents::PercentRange(limits.minRimSize, limits.maxRimSize, val);
-    const float radius = Percents::NumberFromRangeByPercent(limits.wheelColliderSizeMin, limits.wheelColliderSizeMax, percent);
+    const float radius =
+        Percents::NumberFromRangeByPercent(limits.wheelColliderSizeMin, limits.wheelColliderSizeMax, percent);
     const Vector3 added = Vector3(0, val, val) + AddedScale();
     ForEachAxis(side, [&](WheelAxis& axis, VehicleSide) {
         const Vector3 rimScale = axis.tire->rimScale;
@@ -87,7 +88,8 @@ void CarSettings::ChangeCamberAngle(float angle, WheelPosition axle) {
     });
 }
 
-void CarSettings::ApplyMaterialsToWheels(const std::shared_ptr<Material>& rim, const std::shared_ptr<Material>& rimAlt) {
+void CarSettings::ApplyMaterialsToWheels(const std::shared_ptr<Material>& rim,
+                                         const std::shared_ptr<Material>& rimAlt) {
     for (const auto& axis : wheelsAxis) {
         if (axis) {
             axis->ApplyMaterialsToWheel(rim, rimAlt);

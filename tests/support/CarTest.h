@@ -15,7 +15,8 @@ protected:
     // Stores the record and lists it last in the garage.
     void Own(const CarData& data);
 
-    // Replaces the shown car, as the garage does, and waits for it. ChassisTest's `car` and `vehicle` are then this one's.
+    // Replaces the shown car, as the garage does, and waits for it. ChassisTest's `car` and `vehicle` are then this
+    // one's.
     CarSettings& Show(const CarData& data);
     CarSettings& ShowStock(const std::string& carID = "CherryPie") { return Show(StockRecord(carID)); }
     // Waits for the car that was last asked for.

@@ -11,7 +11,8 @@ namespace rz {
 RZ_COMPONENT(CarRespawner);
 
 void CarRespawner::OnCreate() {
-    for (const auto& trigger : Object().GetComponents<Collider>()) trigger->triggerEntered.Subscribe(this, &CarRespawner::Entered);
+    for (const auto& trigger : Object().GetComponents<Collider>())
+        trigger->triggerEntered.Subscribe(this, &CarRespawner::Entered);
 }
 
 void CarRespawner::Entered(Collider& other) {

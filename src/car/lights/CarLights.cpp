@@ -25,7 +25,9 @@ void CarLights::OnCreate() {
 }
 
 void CarLights::ApplyFlares() {
-    for (const auto& [flares, address] : {std::pair(&FrontFlares, "Flares/FrontFlare"), {&BackFlares, "Flares/BackFlare"}, {&BackRideFlares, "Flares/BackFlare"}}) {
+    for (const auto& [flares, address] : {std::pair(&FrontFlares, "Flares/FrontFlare"),
+                                          {&BackFlares, "Flares/BackFlare"},
+                                          {&BackRideFlares, "Flares/BackFlare"}}) {
         for (const Ref<LensFlare>& flare : *flares) flare->flare = Material::Load(address);
         FlaresActive(*flares, false);
     }

@@ -35,7 +35,9 @@ private:
     bool frontLightIsActiveLastState = false;
 
     BOOST_DESCRIBE_CLASS(CarLights, (Component),
-                         (siren, FrontFlares, BackFlares, BackRideFlares, frontLight, backRedLight, backWhiteLight, carHeadlightAnimation), (), ())
+                         (siren, FrontFlares, BackFlares, BackRideFlares, frontLight, backRedLight, backWhiteLight,
+                          carHeadlightAnimation),
+                         (), ())
 };
 
 } // namespace rz

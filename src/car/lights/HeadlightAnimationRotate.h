@@ -29,7 +29,8 @@ private:
 
     Tween _turning;
 
-    BOOST_DESCRIBE_CLASS(HeadlightAnimationRotate, (Component), (closedRotation, openedRotation, rotationDuration, lightsMeshForEnable, isOpened), (), ())
+    BOOST_DESCRIBE_CLASS(HeadlightAnimationRotate, (Component),
+                         (closedRotation, openedRotation, rotationDuration, lightsMeshForEnable, isOpened), (), ())
 };
 
 } // namespace rz

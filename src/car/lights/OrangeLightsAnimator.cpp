@@ -11,8 +11,9 @@ RZ_COMPONENT(OrangeLightsAnimator);
 void OrangeLightsAnimator::OnStart() {
     if (!mat) return;
     mat->tintColor = Colors::White;
-    TweenValue(this, Colors::White, fullAlpha, duration, [this](Color color) { mat->tintColor = color; })
-        .Loops(Tween::Endless, LoopType::BackAndForth);
+    TweenValue(this, Colors::White, fullAlpha, duration, [this](Color color) {
+        mat->tintColor = color;
+    }).Loops(Tween::Endless, LoopType::BackAndForth);
 }
 
 } // namespace rz

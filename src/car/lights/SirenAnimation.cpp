@@ -24,7 +24,9 @@ void SirenAnimation::PlayAnimation(bool active) {
 }
 
 void SirenAnimation::PlaySirenAnimation() {
-    TweenValue(this, endColor, sirenColor, blankDuration, [this](Color color) { flare->color = color; }).Loops(Tween::Endless);
+    TweenValue(this, endColor, sirenColor, blankDuration, [this](Color color) {
+        flare->color = color;
+    }).Loops(Tween::Endless);
 }
 
 } // namespace rz

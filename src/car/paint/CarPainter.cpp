@@ -100,7 +100,8 @@ void CarPainter::LoadCarColorsFromShop() const {
     LoadCarColors(ZanShopManager::ins->tunedCarData);
 }
 
-void CarPainter::SetMaterialToAccessory(const AccessoriesTransform& accessory, const std::shared_ptr<Material>& material) const {
+void CarPainter::SetMaterialToAccessory(const AccessoriesTransform& accessory,
+                                        const std::shared_ptr<Material>& material) const {
     Give(material, {FirstMeshOf(accessory.firstPart), FirstMeshOf(accessory.mirror)});
 }
 

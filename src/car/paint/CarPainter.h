@@ -21,8 +21,8 @@ public:
 
     std::vector<CarPartMaterial> carParsMaterials;
 
-    // Paints everything, and adds the entries that `data` lacks. With `loadCarDataFromShop` the colours are those of the
-    // checkout's working copy; without, the car's own record takes the entries.
+    // Paints everything, and adds the entries that `data` lacks. With `loadCarDataFromShop` the colours are those of
+    // the checkout's working copy; without, the car's own record takes the entries.
     void LoadCar(CarData& data, bool loadCarDataFromShop);
     // From the working copy.
     void ReloadCurrentCar();

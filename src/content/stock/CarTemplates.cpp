@@ -12,8 +12,9 @@ constexpr float usualTireRadius = 0.33f;
 constexpr float usualClearance = 0.16f;
 constexpr float bigCarStockRadius = 0.6f;
 
-constexpr std::string_view beam = R"(<Light name="Beam" type="Spot" position="0 {} {}" rotation="9 0 0" color="#FFEFD0" )"
-                                  R"(intensity="2.2" range="26" spotAngle="70" {}/>)";
+constexpr std::string_view beam =
+    R"(<Light name="Beam" type="Spot" position="0 {} {}" rotation="9 0 0" color="#FFEFD0" )"
+    R"(intensity="2.2" range="26" spotAngle="70" {}/>)";
 
 // What is said of a node, by its name without the number at its end.
 const std::map<std::string, std::string, std::less<>> Roles{
@@ -37,11 +38,15 @@ const std::map<std::string, std::string, std::less<>> Roles{
     {"backredlights", R"(field="backRedLight" active="false" castShadows="false")"},
     {"backwhitelights", R"(field="backWhiteLight" active="false" castShadows="false")"},
     {"frontFlare", R"(field="FrontFlares" component="LensFlare FixedFlare" directed="true" size="2.8")"},
-    {"backRedFlare", R"(field="BackFlares" component="LensFlare FixedFlare" directed="true" rotation="0 180 0" size="2" color="#FF2A1A")"},
-    {"backWhiteFlare", R"(field="BackRideFlares" component="LensFlare FixedFlare" directed="true" rotation="0 180 0" size="1.1")"},
+    {"backRedFlare",
+     R"(field="BackFlares" component="LensFlare FixedFlare" directed="true" rotation="0 180 0" size="2" color="#FF2A1A")"},
+    {"backWhiteFlare",
+     R"(field="BackRideFlares" component="LensFlare FixedFlare" directed="true" rotation="0 180 0" size="1.1")"},
     {"siren", R"(field="siren" component="Siren")"},
-    {"sirenFlare0", R"(field="flares" component="SirenAnimation LensFlare FixedFlare" flare="#" size="5" sirenColor="#FF2020")"},
-    {"sirenFlare1", R"(field="flares" component="SirenAnimation LensFlare FixedFlare" flare="#" size="5" sirenColor="#3060FF" delay="0.15")"},
+    {"sirenFlare0",
+     R"(field="flares" component="SirenAnimation LensFlare FixedFlare" flare="#" size="5" sirenColor="#FF2020")"},
+    {"sirenFlare1",
+     R"(field="flares" component="SirenAnimation LensFlare FixedFlare" flare="#" size="5" sirenColor="#3060FF" delay="0.15")"},
 };
 
 // Sorted by name, which puts kits, visors and coolers in the order of their numbers.
@@ -75,11 +80,14 @@ std::string DescribeNodes(const Nodes& nodes) {
         }
     }
     if (hasPopUps) {
-        say("popUps", fmt::format(R"(field="body1AdditionalPart carHeadlightAnimation" component="HeadlightAnimationRotate" )"
-                                  R"(openedRotation="{} 0 0" lightsMeshForEnable="#frontlights")", PopUpOpenAngle));
+        say("popUps",
+            fmt::format(R"(field="body1AdditionalPart carHeadlightAnimation" component="HeadlightAnimationRotate" )"
+                        R"(openedRotation="{} 0 0" lightsMeshForEnable="#frontlights")",
+                        PopUpOpenAngle));
     }
     if (nodes.contains("bed")) {
-        xml += R"(    <Node find="bed"><Object name="attacheddecalsContent" field="attacheddecalsContent"/></Node>)" "\n";
+        xml += R"(    <Node find="bed"><Object name="attacheddecalsContent" field="attacheddecalsContent"/></Node>)"
+               "\n";
     }
     return xml;
 }
@@ -90,20 +98,26 @@ std::string DescribeRecord(const CarDescription& car) {
 
     std::vector<CarDescription::Paint> paints = car.paints;
     const Color silver = Color::Rgb(0xF2F4F7);
-    for (const CarDescription::Paint& usual : {CarDescription::Paint{"RIMS", "Chrome", silver}, {"RIMS_ALT", "Chrome", silver},
-                                               {"GLASSES", "Glass", Color::Rgb(0x2A3A40)}, {"CHROME", "Chrome", silver}, {"SUSPENSION", "Chrome", silver}}) {
+    for (const CarDescription::Paint& usual : {CarDescription::Paint{"RIMS", "Chrome", silver},
+                                               {"RIMS_ALT", "Chrome", silver},
+                                               {"GLASSES", "Glass", Color::Rgb(0x2A3A40)},
+                                               {"CHROME", "Chrome", silver},
+                                               {"SUSPENSION", "Chrome", silver}}) {
         if (std::ranges::count(paints, usual.part, &CarDescription::Paint::part) == 0) paints.push_back(usual);
     }
     std::string items;
     for (const auto& [part, finish, color] : paints) {
         items += fmt::format("    <Item partType=\"{}\" colorType=\"{}\" color=\"{}\"/>\n", part, finish, color.Hex());
     }
-    return fmt::format("  <Set member=\"carData.tuning\"{}/>\n  <Set member=\"carData.tuning.paintParams\">\n{}  </Set>\n", build, items);
+    return fmt::format(
+        "  <Set member=\"carData.tuning\"{}/>\n  <Set member=\"carData.tuning.paintParams\">\n{}  </Set>\n", build,
+        items);
 }
 
 std::string DescribeBed(const CarDescription::Bed& bed) {
-    return fmt::format("  <{} position=\"{} {} {}\" halfWidth=\"{}\" halfLength=\"{}\"/>\n", bed.turntable ? "DancingBedRig" : "BedRig",
-                       bed.pivot.x, bed.pivot.y, bed.pivot.z, bed.size.x / 2, bed.size.y / 2);
+    return fmt::format("  <{} position=\"{} {} {}\" halfWidth=\"{}\" halfLength=\"{}\"/>\n",
+                       bed.turntable ? "DancingBedRig" : "BedRig", bed.pivot.x, bed.pivot.y, bed.pivot.z,
+                       bed.size.x / 2, bed.size.y / 2);
 }
 
 std::string DescribeCar(const CarDescription& car) {
@@ -118,8 +132,10 @@ std::string DescribeCar(const CarDescription& car) {
         R"(<Car carData.carID="{}" wheelbase="{}" track="{}" tireRadius="{}" lift="{}" frontOverhang="{}" rearOverhang="{}" )"
         R"(width="{}" clearance="{}" beltline="{}" height="{}")",
         car.id, car.wheelbase, car.track, car.tireRadius, car.lift, high.z - car.wheelbase / 2,
-        hull.size.z - high.z - car.wheelbase / 2, hull.size.x, usualClearance + car.lift, high.y, cabin.center.y + cabin.size.y / 2);
-    if (car.tireRadius > usualTireRadius) xml += fmt::format(R"( isBigCar="true" blockSlabsRims="true" stockRadius="{}")", bigCarStockRadius);
+        hull.size.z - high.z - car.wheelbase / 2, hull.size.x, usualClearance + car.lift, high.y,
+        cabin.center.y + cabin.size.y / 2);
+    if (car.tireRadius > usualTireRadius)
+        xml += fmt::format(R"( isBigCar="true" blockSlabsRims="true" stockRadius="{}")", bigCarStockRadius);
     if (car.bed) xml += R"( bedController="#BedController")";
     xml += ">\n" + DescribeRecord(car);
     xml += fmt::format("  <Model src=\"Bundles/Cars/{}.glb\">\n{}  </Model>\n", car.id, DescribeNodes(nodes));
@@ -131,17 +147,22 @@ std::string DescribeCar(const CarDescription& car) {
     if (nodes.contains("popUps")) {
         xml += "  " + fmt::format(beam, lampHeight, ahead, R"(field="frontLight" active="false")") + "\n";
     } else {
-        xml += R"(  <Node find="frontlights" field="frontLight">)" + fmt::format(beam, lampHeight, ahead, "") + "</Node>\n";
+        xml += R"(  <Node find="frontlights" field="frontLight">)" + fmt::format(beam, lampHeight, ahead, "") +
+               "</Node>\n";
     }
-    return xml + fmt::format(R"(  <Projector name="ShadowProjector" component="ApplyShadowMaterial" prj="#" position="0 0 {}" size="{} {}"/>)"
-                             "\n</Car>\n", hull.center.z, hull.size.x + 1, hull.size.z + 1.2f);
+    return xml +
+           fmt::format(
+               R"(  <Projector name="ShadowProjector" component="ApplyShadowMaterial" prj="#" position="0 0 {}" size="{} {}"/>)"
+               "\n</Car>\n",
+               hull.center.z, hull.size.x + 1, hull.size.z + 1.2f);
 }
 
 void PlanCarTemplates(Plan& plan) {
     for (const Path& file : plan.Sources("assets/cars", ".xml")) {
         const std::string address = fmt::format("Bundles/Cars/{}.xml", file.stem().string());
-        plan.Add({address, {file, "src/content/cars", "src/content/stock/CarTemplates.cpp"},
-                  [=](Outputs& out) { out.Write(address, DescribeCar(CarDescription::Read(file))); }});
+        plan.Add({address, {file, "src/content/cars", "src/content/stock/CarTemplates.cpp"}, [=](Outputs& out) {
+                      out.Write(address, DescribeCar(CarDescription::Read(file)));
+                  }});
     }
 }
 

@@ -10,8 +10,8 @@ class ZanShopManager : public Component {
 public:
     static inline Ref<ZanShopManager> ins;
 
-    // What the editors work on; nothing of it is stored until it is paid for. CarManager replaces it whenever it applies
-    // a record, so keep no pointer into its lists.
+    // What the editors work on; nothing of it is stored until it is paid for. CarManager replaces it whenever it
+    // applies a record, so keep no pointer into its lists.
     CarData tunedCarData;
 
     void OnCreate() override;

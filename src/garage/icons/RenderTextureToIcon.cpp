@@ -19,7 +19,8 @@ Path RenderTextureToIcon::SaveIconPath(const std::string& carName) {
 void RenderTextureToIcon::MakeIcon(const std::string& name) {
     SceneObject& car = Object().GetComponentInParent<CarSettings>()->Object();
     // The yaw only places the studio's light.
-    const Bitmap icon = Studio::Photograph(car, {.width = 256, .height = 256, .yaw = Object().WorldEuler().y + 180, .ownCamera = true});
+    const Bitmap icon =
+        Studio::Photograph(car, {.width = 256, .height = 256, .yaw = Object().WorldEuler().y + 180, .ownCamera = true});
     Destroy(Object());
     Files::Write(SaveIconPath(name), icon.EncodePng());
 }

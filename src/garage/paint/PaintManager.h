@@ -24,7 +24,8 @@ public:
     void OnCreate() override;
 
     BOOST_DESCRIBE_CLASS(PaintManager, (Component),
-                         (carMaterialsExamples, rimMaterials, suspension, bedFrames, interiorBlack, chromeDefaultMat), (), ())
+                         (carMaterialsExamples, rimMaterials, suspension, bedFrames, interiorBlack, chromeDefaultMat),
+                         (), ())
 };
 
 } // namespace rz
