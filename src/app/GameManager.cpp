@@ -9,6 +9,7 @@
 #include "app/navigation/INavigationManager.h"
 #include "app/navigation/LoadingScreen.h"
 #include "app/utilities/Mat.h"
+#include "car/CarManager.h"
 #include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "platform/core/Log.h"
@@ -94,6 +95,7 @@ void GameManager::LoadBackup(const std::string& backupName) {
         if (!Guard([&] { LocalBackupsCreator::LoadBackup(backupName); })) {
             return UIManager::ins->ShowErrorMessage("This backup cannot be read. Nothing has changed.");
         }
+        CarManager::ins->ShowGarageAgain();
         Dialogs().CloseAllDialogs();
         Dialogs().Open<MainMenuDialog>();
     });

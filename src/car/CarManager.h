@@ -3,6 +3,7 @@
 #include "car/loading/CarFabric.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
+#include "economy/dealer/ShopCarData.h"
 
 namespace rz {
 
@@ -30,6 +31,8 @@ public:
     CarData shopCarData;
     CarData socialProfileCarData;
     int currentSelectedCarIndex = 0;
+    // The dealer's list.
+    std::vector<ShopCarData> shopCars;
 
     // Before the shown car is replaced.
     Event<> OnCarChanged;
@@ -59,6 +62,13 @@ public:
     void SpawnCarGarageByIndex(int index);
     void SpawnCurrentCarGarage() { SpawnCarGarageByIndex(currentSelectedCarIndex); }
     void SpawnCurrentIndexCar(CarCallback onShown = {});
+    // For after the garage list was changed from outside; does nothing in any other scene.
+    void ShowGarageAgain();
+    // Also forgets the last hopping record.
+    void RemoveCar(const std::string& garageId);
+
+    // Calls back when a list that is not empty has replaced `shopCars`.
+    void GetShopCarsFromDB(Action callbackSucces = {});
 
     // Records
     // Compacts the record, and stores it.
@@ -115,7 +125,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(CarManager, (Component),
                          (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData,
-                          shopCarData, socialProfileCarData, currentSelectedCarIndex, wheelColliderSizeMin,
+                          shopCarData, socialProfileCarData, currentSelectedCarIndex, shopCars, wheelColliderSizeMin,
                           wheelColliderSizeMax, minRimSize, maxRimSize),
                          (), ())
 };

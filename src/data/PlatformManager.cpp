@@ -4,6 +4,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "app/menu/OldVersionDialog.h"
 #include "backend/client/PhpRequest.h"
+#include "car/CarManager.h"
 #include "car/records/SimpleCarData.h"
 #include "data/files/DataFilesLoader.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -39,16 +40,12 @@ void PlatformManager::OnStart() {
 void PlatformManager::LoadExistData() {
     const DataFilesLoader<GameBalance> balanceLoader(GameBalance::FileName);
     if (balanceLoader.Data()) GameEventsManager::ins->Gamebalance = *balanceLoader.Data();
-    // TODO(CarManager): if DataFilesLoader<std::vector<ShopCarData>>(ShopCarData::FileName) has a list, make it
-    // shopCars
+    const DataFilesLoader<std::vector<ShopCarData>> shopCarsLoader(ShopCarData::FileName);
+    if (shopCarsLoader.Data()) CarManager::ins->shopCars = *shopCarsLoader.Data();
 }
 
 void PlatformManager::CheckGameVersionAndLoadData() {
-    GameEventsManager::ins->FetchGameBalanceFromServer(Owned(this, [this] { LoadShopCars(SyncAtStart); }));
-}
-
-void PlatformManager::LoadShopCars([[maybe_unused]] Action callbackSucces) {
-    // TODO(CarManager): GetShopCarsFromDB(callbackSucces)
+    GameEventsManager::ins->FetchGameBalanceFromServer([] { CarManager::ins->GetShopCarsFromDB(SyncAtStart); });
 }
 
 void PlatformManager::GetCurrentGameVersionCode(Action succes) {

@@ -21,7 +21,6 @@ public:
 private:
     void LoadExistData();
     void CheckGameVersionAndLoadData();
-    void LoadShopCars(Action callbackSucces);
 
     BOOST_DESCRIBE_CLASS(PlatformManager, (Component), (), (), ())
 };

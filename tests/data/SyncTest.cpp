@@ -1,6 +1,7 @@
 #include "app/locators/ManagerLocator.h"
 #include "backend/account/PlayerModel.h"
 #include "backend/account/SocialManager.h"
+#include "car/CarManager.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/PlatformManager.h"
@@ -9,7 +10,9 @@
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/GameVersion.h"
 #include "data/sync/SyncManager.h"
+#include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
+#include "platform/json/JsonMapping.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/Web.h"
 #include "playtest/Player.h"
@@ -163,6 +166,33 @@ TEST_F(CloudSyncTest, ACarOrARecordingAloneChangesOnlyItsPieceOfTheSave) {
     EXPECT_EQ(Operate({"cars", "Ana"}), "garage id\tmodel\na_1\tWagon\nb_1\tCoupe");
     EXPECT_EQ(*set["GOLD"].Text() + " " + *set["MONEY"].Text(), "1 3");
     EXPECT_EQ(Json::Parse(*set["LAST_HOPPING"].Text())["CarID"], "Wagon");
+}
+
+TEST_F(CloudSyncTest, AWithdrawnCarLeavesTheGarageAndTheCloudSave) {
+    SetOf({{"GARAGE_CARS", CarsJson({"a_1", "b_1"})}}).Apply();
+    Settings().isFirstSync.Set(false);
+    Autosync();
+    Operate({"withdraw-car", "Ana", "a_1"});
+    SocialManager::ins->CheckCarsForRemove();
+    RunFrames(4);
+    EXPECT_THAT(GarageIDs(), ElementsAre("b_1"));
+    EXPECT_EQ(Ask(ana, "CheckRemovedCars", Json::Object()).Write(), "[]");
+}
+
+TEST_F(CloudSyncTest, TheServersNumbersAreInstalledAndKeptForAStartOffline) {
+    Files::Write(serverFolder / "list", ToJson(std::vector<ShopCarData>{{"Only here", "Coupe"}}).Write());
+    Files::Write(serverFolder / "rates", ToJson(GameBalance{.moneyForPlayMinutes = 5}).Write());
+    Operate({"dealer", serverFolder / "list"});
+    Operate({"balance", serverFolder / "rates"});
+    for (const bool online : {true, false}) {
+        Reachability::Set(online);
+        CarManager::ins->shopCars.clear();
+        GameEventsManager::ins->Gamebalance = {};
+        Build("<PlatformManager/>");
+        RunFrames(5);
+        EXPECT_EQ(CarManager::ins->shopCars.at(0).name, "Only here");
+        EXPECT_EQ(GameEventsManager::ins->Gamebalance.moneyForPlayMinutes, 5);
+    }
 }
 
 TEST_F(CloudSyncTest, TheVersionIsCheckedOnTheCopyThatIsApplied) {

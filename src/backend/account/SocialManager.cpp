@@ -6,6 +6,7 @@
 #include "backend/account/LogInDialog.h"
 #include "backend/account/PlayerModel.h"
 #include "backend/client/PhpRequest.h"
+#include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/settings/ISettingsManager.h"
 #include "data/sync/SyncManager.h"
@@ -156,8 +157,9 @@ void SocialManager::CheckCarsForRemove() {
             if (!garageIDs) return;
             for (const std::string& garageID : *garageIDs) {
                 Log::Info("cars for remove:  {}", garageID);
-                // TODO(CarManager): RemoveCar(garageID)
+                CarManager::ins->RemoveCar(garageID);
             }
+            if (!garageIDs->empty()) CarManager::ins->ShowGarageAgain();
             CarsRemoved();
             SyncManager::ins->Autosync(false);
         })

@@ -5,7 +5,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialogTriple.h"
 #include "backend/connectivity/InternetConnection.h"
-#include "car/records/SimpleCarData.h"
+#include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/CloudManagerView.h"
 #include "data/sync/GameVersion.h"
@@ -23,10 +23,6 @@ namespace rz {
 namespace {
 
 constexpr const char* downloadFailed = "download_data_fail";
-
-int CarsOnDevice() {
-    return static_cast<int>(Settings().SimpleGarageCarsList.Get().size());
-}
 
 std::string DateOf(DateTime time) {
     if (time.ticks <= 0) return Translate("Nothing saved yet");
@@ -53,18 +49,18 @@ void CloudDataDialog::OnStart() {
 }
 
 void CloudDataDialog::OnOpen(const Params&) {
-    // TODO(CarManager): DestroyLastSpawnedCars
+    CarManager::ins->DestroyLastSpawnedCars();
     LoadDataToInterface();
     // The bright button never throws away the side that has come further.
     const SimpleUserData& cloud = SyncManager::ins->simpleUserDataCloud;
-    const bool cloudIsAhead =
-        std::pair(cloud.experience, cloud.carsCount) > std::pair(Settings().Experience.Get(), CarsOnDevice());
+    const bool cloudIsAhead = std::pair(cloud.experience, cloud.carsCount) >
+                              std::pair(Settings().Experience.Get(), CarManager::ins->GetGarageCarsCount());
     ApplyStyle(cloudIsAhead ? *_downloadButton : *_uploadButton, "primary");
 }
 
 void CloudDataDialog::OnDialogClose() {
     if (Scenes::ActiveName() != "Garage") return;
-    // TODO(CarManager): NextCarGarage
+    CarManager::ins->NextCarGarage();
     UIManager::ins->Changed();
 }
 
@@ -73,7 +69,7 @@ void CloudDataDialog::LoadDataToInterface() {
     cloudData->UpdateView(GameManager::ins->GetCurrentLevelByExp(cloud.experience), cloud.money, cloud.gold,
                           cloud.carsCount, DateOf(cloud.lastSync));
     localData->UpdateView(GameManager::ins->GetCurrentLevel(), Settings().Money.Get(), Settings().Gold.Get(),
-                          CarsOnDevice(), "");
+                          CarManager::ins->GetGarageCarsCount(), "");
     const DateTime uploaded = Settings().LastLocalSync.Get();
     lastSync->SetTranslated("LAST SYNC: {0}", uploaded.ticks <= 0
                                                   ? Translate("Not Synchronized")

@@ -1,0 +1,37 @@
+#include "backend/client/PhpRequest.h"
+#include "car/CarManager.h"
+#include "data/files/DataFilesLoader.h"
+#include "data/settings/ISettingsAssistant.h"
+#include "platform/scene/Scenes.h"
+
+// What the backend decides of the garage and the dealer.
+namespace rz {
+
+void CarManager::ShowGarageAgain() {
+    if (Scenes::ActiveName() != "Garage") return;
+    DestroyCars();
+    SpawnCurrentCarGarage();
+}
+
+void CarManager::RemoveCar(const std::string& garageId) {
+    std::vector<SimpleCarData> garage = SimpleCarDataList();
+    std::erase_if(garage, [&](const SimpleCarData& car) { return car.GarageID == garageId; });
+    Settings().Transact([&] {
+        SetSimpleCarDataList(garage);
+        Settings().LastHopping.Clear();
+    });
+}
+
+void CarManager::GetShopCarsFromDB(Action callbackSucces) {
+    using List = std::vector<ShopCarData>;
+    PhpRequest<List>("GetCarShop")
+        .WhenSuccess([this, callbackSucces](const std::optional<List>& cars) {
+            if (!cars || cars->empty()) return;
+            shopCars = *cars;
+            Guard([&] { DataFilesLoader<List>(ShopCarData::FileName).UpdateData(cars); });
+            if (callbackSucces) callbackSucces();
+        })
+        .Execute(this);
+}
+
+} // namespace rz
