@@ -1,0 +1,51 @@
+#include "app/MainBootstrapper.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
+#include "content/builder/Recipe.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Studio.h"
+#include "platform/scene/Engine.h"
+#include "platform/templates/Template.h"
+
+namespace rz::content {
+namespace {
+
+constexpr int settlingFrames = 30;
+
+// The car is set up as the game does it, and left to settle on its wheels.
+Bitmap PhotographStockCar(const Plan& plan, const std::string& address) {
+    const TemporaryFolder dataFolder;
+    Engine engine({.dataFolder = dataFolder.Location()});
+    Resources::MountFolder("unpacked", plan.contentFolder / "unpacked");
+    MainBootstrapper::RegisterServices(SceneObject::Create("Dialogs"));
+    Instantiate("Prefabs/Managers/CarManager");
+    Instantiate("Prefabs/Managers/ZanShopManager");
+    Template::Parse(R"(<BoxCollider size="20 2 20" center="0 -1 0" static="true"/>)", "Ground")->Instantiate();
+
+    CarSettings& car = CarManager::PlaceCar(*Template::Load(address), {});
+    CarManager::ins->LoadAndApplyCarData(car, car.carData, false, false, true);
+    for (int frame = 0; frame < settlingFrames; ++frame) engine.RunFrame(1.0 / 30);
+    // The studio's own shadow is tighter, and stays inside the picture.
+    car.Object().Find("ShadowProjector")->SetActive(false);
+    return Studio::Photograph(
+        car.Object(), {.width = 512, .height = 288, .yaw = -42, .pitch = 9, .margin = 0.07f, .groundShadow = true});
+}
+
+void PlanCarPreviews(Plan& plan) {
+    for (const Path& file : plan.Sources("assets/cars", ".xml")) {
+        const std::string model = "Bundles/Cars/" + file.stem().string();
+        const std::string preview = fmt::format("AllCarsPreviews/{}.png", file.stem().string());
+        plan.Add({preview,
+                  {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"),
+                   plan.Made("Models/Tires"), plan.Made("Materials/Car"), plan.Made("Materials/Paint"),
+                   plan.root / "src/content/stock/CarPreviews.cpp"},
+                  [&plan, model, preview](Outputs& out) {
+                      out.Write(preview, PhotographStockCar(plan, model).EncodePng());
+                  }});
+    }
+}
+
+const Recipe carPreviews(Stage::Photograph, PlanCarPreviews);
+
+} // namespace
+} // namespace rz::content
