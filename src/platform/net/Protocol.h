@@ -19,6 +19,10 @@ inline constexpr std::string_view OperatorHeader = "X-OPERATOR-KEY";
 
 inline constexpr size_t MinPasswordLength = 6;
 inline constexpr size_t MaxPasswordLength = 256;
+// The rows of a search's reply.
+inline constexpr int SearchPage = 50;
+// The status that refuses a name for a bad word in it.
+inline constexpr int RudeName = 422;
 
 // The rule for the names of accounts, players and clubs: 3 to 24 Latin letters, digits, dots and underscores.
 inline bool IsValidName(std::string_view name) {

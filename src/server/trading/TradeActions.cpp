@@ -1,0 +1,148 @@
+#include <algorithm>
+
+#include "server/bans/Bans.h"
+#include "server/profiles/Names.h"
+#include "server/saves/Saves.h"
+#include "server/trading/Offers.h"
+#include "server/trading/TradingSwitch.h"
+
+// The game moves gold or a car at every reply that has a "Result", so each step of an offer gives one only once.
+namespace rz::server {
+namespace {
+
+constexpr ConfigKey<int> OfferWait{"trading.offerWaitSeconds", 300};
+constexpr ConfigKey<int> SaleWait{"trading.saleWaitSeconds", 1800};
+constexpr ConfigKey<int> MinPrice{"trading.minPrice", 500};
+constexpr ConfigKey<int> MaxPrice{"trading.maxPrice", 32000};
+constexpr size_t maxOffersPerBuyer = 50;
+// The body carries a whole car.
+constexpr size_t maxOfferBytes = 1 << 20;
+
+Reply Result() {
+    return Json::Object{{"Result", "OK"}};
+}
+
+// In seconds, rounded up to the minutes that the game shows.
+std::int64_t Remaining(Call& call, std::int64_t last, const ConfigKey<int>& wait) {
+    return (std::max<std::int64_t>(0, last + call.site.config.Get(wait) - call.Now()) + 59) / 60 * 60;
+}
+
+std::int64_t OfferWaitLeft(Call& call) {
+    return Remaining(call, Offers::LastOffer(call.Db(), call.Player()), OfferWait);
+}
+
+std::int64_t SaleWaitLeft(Call& call) {
+    return Remaining(call, Offers::LastSale(call.Db(), call.Player()), SaleWait);
+}
+
+// For new offers and sales. What is held already can always be taken out.
+void RequireTrader(Call& call, std::int64_t waitLeft) {
+    if (!IsTradingOn(call.Db())) throw Refusal(403, "Trading is off");
+    if (Bans::InForce(call.Db(), call.Player(), "", call.Now()).trade)
+        throw Refusal(403, "You are banned from trading");
+    if (waitLeft > 0) throw Refusal(429, "It is too soon");
+}
+
+// The offer that the body names, if the caller is that party to it and it is in one of these states.
+Offer OwnOffer(Call& call, UserId Offer::* party, std::initializer_list<OfferState> states) {
+    const auto offer = Offers::Find(call.Db(), call.Integer("OfferID"));
+    if (!offer || *offer.*party != call.Player()) throw Refusal(403, "That is no offer of yours");
+    if (std::ranges::count(states, offer->state) == 0) throw Refusal(409, "That offer has moved on");
+    return *offer;
+}
+
+// The seller's own upload, never the buyer's copy. The new owner has not put it up for sale.
+std::string RecordForBuyer(Call& call, UserId seller, std::string_view garageId) {
+    Json record = Json::Parse(Saves::CarRecord(call.Db(), seller, garageId).value());
+    (*(*record.Members())["tuning"].Members())["minPrice"] = 0;
+    return record.Write();
+}
+
+Reply SentBuyCarOffer(Call& call) {
+    const UserId seller = Names::NamedPlayer(call, "OtherPlayerID").id;
+    const std::int64_t price = call.Integer("OfferPrice");
+    RequireTrader(call, OfferWaitLeft(call));
+    const auto car = Saves::FindCar(call.Db(), seller, call.Body()["OfferCarData"]["GarageID"].Text().value_or(""));
+    if (seller == call.Player() || !car || car->hidden || car->minPrice <= 0)
+        throw Refusal(403, "That car is not for sale");
+    if (price < car->minPrice || price < call.site.config.Get(MinPrice) || price > call.site.config.Get(MaxPrice)) {
+        throw Refusal(400, "The price is out of range");
+    }
+    if (call.Integer("Balance") < 0) throw Refusal(402, "Not enough gold");
+    if (Offers::From(call.Db(), call.Player()).size() >= maxOffersPerBuyer) throw Refusal(429, "Too many offers");
+
+    Offers::Add(call.Db(),
+                {.buyer = call.Player(),
+                 .seller = seller,
+                 .garageId = car->garageId,
+                 .price = price,
+                 .record = RecordForBuyer(call, seller, car->garageId)},
+                call.Now());
+    return Result();
+}
+
+Reply GetCarTradeDeals(Call& call) {
+    const auto entry = [](const Offer& offer, UserId other) {
+        return Json::Object{{"ID", std::to_string(offer.id)},
+                            {"PlayerID", Accounts::PlayerID(other)},
+                            {"CarData", Json::Parse(offer.record)},
+                            {"OfferPrice", offer.price}};
+    };
+    const std::vector<Offer> incoming = Offers::To(call.Db(), call.Player());
+    const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
+    // Nobody else should wait while the cars are read.
+    call.Commit();
+    Json::Array received, sent, sold;
+    for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
+    for (const Offer& offer : outgoing)
+        (offer.state == OfferState::Sold ? sold : sent).push_back(entry(offer, offer.seller));
+    return Json::Object{{"ReceivedOffers", received}, {"SentOffers", sent}, {"Sold", sold}};
+}
+
+Reply OfferSellCar(Call& call) {
+    const Offer offer = OwnOffer(call, &Offer::seller, {OfferState::Open});
+    RequireTrader(call, SaleWaitLeft(call));
+    if (!Saves::FindCar(call.Db(), offer.seller, offer.garageId)) throw Refusal(409, "The car has left your garage");
+    Offers::Sell(call.Db(), offer, call.Now());
+    // Or an old save would bring it back.
+    Saves::Withdraw(call.Db(), offer.seller, offer.garageId);
+    return Result();
+}
+
+Reply DeleteOffer(Call& call) {
+    Offers::Decline(call.Db(), OwnOffer(call, &Offer::seller, {OfferState::Open, OfferState::Declined}).id);
+    return Result();
+}
+
+Reply CancelOffer(Call& call) {
+    Offers::Remove(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Open, OfferState::Declined}).id);
+    return Result();
+}
+
+Reply GetBoughtCar(Call& call) {
+    Offers::Collect(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Sold}).id);
+    return Result();
+}
+
+// "DiffHours" is in seconds.
+Reply CheckLastOffer(Call& call) {
+    return Json::Object{{"DiffHours", OfferWaitLeft(call)}};
+}
+
+Reply CheckLastSale(Call& call) {
+    return Json::Object{{"DiffHours", SaleWaitLeft(call)}};
+}
+
+const Register<Endpoint> actions{
+    {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
+    {"CheckLastSellCar", Access::Player, CheckLastSale},
+    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer, maxOfferBytes},
+    {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
+    {"OfferSellCar", Access::Player, OfferSellCar},
+    {"DeleteOffer", Access::Player, DeleteOffer},
+    {"CancelOffer", Access::Player, CancelOffer},
+    {"GetBoughtCar", Access::Player, GetBoughtCar},
+};
+
+} // namespace
+} // namespace rz::server
