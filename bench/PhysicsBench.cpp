@@ -3,10 +3,13 @@
 #include "Bench.h"
 #include "app/locators/AssistantLocator.h"
 #include "app/locators/ManagerLocator.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "car/vehicle/CarInput.h"
 #include "data/settings/SettingsAssistant.h"
 #include "data/settings/SettingsManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -32,13 +35,16 @@ void CarPhysics() {
     Engine engine({.dataFolder = folder.Location()});
     ManagerLocator::RegisterManager<ISettingsManager>(std::make_unique<SettingsManager>(), false);
     AssistantLocator::RegisterAssistant<ISettingsAssistant>(std::make_unique<SettingsAssistant>());
+    Resources::MountFolder("unpacked", Files::ContentFolder() / "unpacked");
+    Instantiate("Prefabs/Managers/CarManager");
+    Instantiate("Prefabs/Managers/ZanShopManager");
 
     AddScenery({0, -1, 0}, {4000, 2, 4000});
     for (int i = 0; i < 3600; ++i) AddScenery({i % 60 * 50 - 1475, 5, i / 60 * 50 - 1475}, Vector3(10));
     for (int i = 0; i < cars; ++i) {
-        SceneObject& object = Instantiate("Fragments/CarRig");
-        object.SetPosition({i * 50, 0, 0});
-        BaseCarController& car = *object.GetComponent<BaseCarController>();
+        CarSettings& model = CarManager::PlaceCar(*Template::Load("Bundles/Cars/CherryPie"), {i * 50, 0, 0});
+        CarManager::ins->LoadAndApplyCarData(model, model.carData, false, true, false);
+        BaseCarController& car = *model.carController;
         car.standartInput->controlable = false;
         car.CheckHeight = i % 2 == 0;
         if (car.CheckHeight) car.BotHoppingStartCoroutine();

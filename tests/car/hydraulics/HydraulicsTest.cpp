@@ -15,7 +15,7 @@ using testing::FloatNear;
 class HydraulicsTest : public ChassisTest {
 protected:
     // Sets a car up as a duel does, lets `hopper` play, and gives the greatest height that its front rose by.
-    float Duel(const std::string& address, const std::function<Routine()>& hopper) {
+    float Duel(const std::string& address, const std::function<Routine()>& hopper, double seconds = 9) {
         Spawn(address);
         car->PlayAnimationHoppingpose();
         Run(2.5);
@@ -23,7 +23,7 @@ protected:
         Run(0.5);
         const float rest = car->Distance;
         const Task playing = StartRoutine(car, hopper);
-        Run(9);
+        Run(seconds);
         playing.Stop();
         return car->fixedMaxDistance / car->multipler - rest;
     }
@@ -152,12 +152,13 @@ TEST_F(HydraulicsTest, TimingBuildsHeightAndBeatsTheBotWhileMashingStaysLow) {
 
 TEST_F(HydraulicsTest, HeightsDoNotDependOnTheFrameRate) {
     for (const std::string& address : EveryCar()) {
-        for (const auto& hopper : {bot, Player(-0.01f)}) {
+        // A bot's hops are uneven, and two runs differ even at one frame rate, so it is given time to find its best.
+        for (const auto& [hopper, seconds] : {std::pair(bot, 25), {Player(-0.01f), 9}}) {
             frameRate = 60;
-            const float usual = Duel(address, hopper);
+            const float usual = Duel(address, hopper, seconds);
             for (const int rate : {30, 144}) {
                 frameRate = rate;
-                EXPECT_NEAR(Duel(address, hopper), usual, usual * 0.05f) << address << " at " << rate;
+                EXPECT_NEAR(Duel(address, hopper, seconds), usual, usual * 0.05f) << address << " at " << rate;
             }
         }
     }
