@@ -38,6 +38,25 @@ MeshData Post(const Markup& element) {
     return Lathe(profile, Attribute(element, "sides", 6), 75);
 }
 
+// A ring of hills that rises outwards from the radius, over a depth and up to a height.
+MeshData Ridge(float radius, Vector2 size) {
+    constexpr int Rings = 6, Steps = 160;
+    std::vector<Polyline> rings(Rings);
+    for (int ring = 0; ring < Rings; ++ring) {
+        const float share = float(ring) / (Rings - 1);
+        for (int step = 0; step < Steps; ++step) {
+            const float angle = 2 * Pi * float(step) / Steps;
+            float height = 1;
+            for (const float waves : {2.0f, 4.5f, 9.5f, 21.5f}) {
+                height -= glm::abs(glm::sin(waves * (angle + 1) + share * 2.5f)) * 0.45f / glm::sqrt(waves);
+            }
+            const float out = radius + size.x * share;
+            rings[ring].emplace_back(out * glm::cos(angle), size.y * share * height - 0.2f, out * glm::sin(angle));
+        }
+    }
+    return Loft(rings, Ends::Closed, 180);
+}
+
 Site::Lamp Lamp(const Markup& element, const Matrix4& pose, Color color) {
     return {TransformPoint(pose, {}), Normalized(TransformVector(pose, -Axis::Up)),
             Tone::Linear(color) * Attribute(element, "power", 1.0f), Attribute(element, "range", 10.0f),
@@ -120,7 +139,7 @@ void PlaceSheet::Add(const Markup& element, const Context& outer, Site& site) {
         AddCopy(element, resolved,
                 {outer.pose * placements[copy], outer.values, Attribute(resolved, "material", outer.material),
                  Attribute(resolved, "color", outer.color), Attribute(resolved, "stain", outer.stain),
-                 Attribute(resolved, "shade", outer.castsShade)},
+                 Attribute(resolved, "shade", outer.castsShade), Attribute(resolved, "fine", outer.fine)},
                 site);
     }
 }
@@ -150,13 +169,14 @@ void PlaceSheet::AddCopy(const Markup& element, const Markup& resolved, Context 
         if (Attribute<bool>(resolved, "solid")) site.colliders.push_back(Collider(mesh.ComputeBounds(), context.pose));
         mesh.Transform(context.pose);
         const bool lit = IsLit(context.material, element);
-        site.pieces.push_back(
-            {std::move(mesh), context.material, context.color, context.stain, lit, lit && context.castsShade});
+        site.pieces.push_back({std::move(mesh), context.material, context.color, context.stain, lit,
+                               lit && context.castsShade, context.fine});
     }
 }
 
 MeshData PlaceSheet::Shape(const Markup& element) const {
     if (element.tag == "Post") return Post(element);
+    if (element.tag == "Ridge") return Ridge(Attribute<float>(element, "radius"), Attribute<Vector2>(element, "size"));
     if (element.tag == "Block") {
         const auto size = Attribute<Vector3>(element, "size");
         return Placed(RoundedBox(size, Attribute<float>(element, "radius")), {0, size.y / 2, 0});

@@ -29,6 +29,7 @@ private:
         Color color = Colors::White;
         float stain = 0;
         bool castsShade = true;
+        bool fine = true;
     };
 
     void Read(const Path& file);

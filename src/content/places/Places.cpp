@@ -51,13 +51,15 @@ ModelData Bake(const Markup& model, const Site& site) {
         std::vector<std::uint32_t> distant = mesh.indices;
         if (piece.lit) {
             LitMesh lit(std::move(mesh), illumination);
-            // Where a thin thing is lit unevenly nobody sees it.
-            const Vector3 size = bounds.Size();
-            const float width = size.x + size.y + size.z - std::max({size.x, size.y, size.z});
-            const float coarseness = width < detail ? DistantCoarseness : 1;
-            lit.Refine({longest * coarseness, detail * DistantCoarseness, Tolerance * 1.5f});
-            distant = lit.Data().indices;
-            lit.Refine({longest * coarseness, detail * coarseness, Tolerance});
+            if (piece.fine) {
+                // Where a thin thing is lit unevenly nobody sees it.
+                const Vector3 size = bounds.Size();
+                const float width = size.x + size.y + size.z - std::max({size.x, size.y, size.z});
+                const float coarseness = width < detail ? DistantCoarseness : 1;
+                lit.Refine({longest * coarseness, detail * DistantCoarseness, Tolerance * 1.5f});
+                distant = lit.Data().indices;
+                lit.Refine({longest * coarseness, detail * coarseness, Tolerance});
+            }
             mesh = lit.Data();
         }
         for (const Vector3& position : mesh.positions) {

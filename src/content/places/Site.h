@@ -18,6 +18,8 @@ struct Site {
         // One that shows its own colour neither takes light nor casts shade.
         bool lit = true;
         bool castsShade = true;
+        // It may be divided to follow the light.
+        bool fine = true;
     };
 
     struct Lamp {
