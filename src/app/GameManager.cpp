@@ -12,6 +12,7 @@
 #include "car/CarManager.h"
 #include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -115,9 +116,7 @@ void GameManager::SetTouchZoneState(bool active) {
 }
 
 void GameManager::OpenGarageInvoke(float invokeTime) {
-    CallAfter(this, invokeTime, [] {
-        // TODO(GarageSelectCarDialog): open it
-    });
+    CallAfter(this, invokeTime, [] { Dialogs().Open<GarageSelectCarDialog>(); });
 }
 
 } // namespace rz

@@ -9,6 +9,7 @@
 #include "app/messages/MessageDialog.h"
 #include "app/messages/SuccesOrErrorDialog.h"
 #include "app/navigation/INavigationManager.h"
+#include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/input/Input.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -77,7 +78,7 @@ void UIManager::GoToGarage() {
     Navigation().To("Garage").GoBundledScene();
     uiparams = UIParams::GARAGE;
     Dialogs().CloseAllDialogs();
-    // TODO(GarageSelectCarDialog): open it
+    Dialogs().Open<GarageSelectCarDialog>();
 }
 
 void UIManager::ShowState(UIState newState) {

@@ -42,6 +42,10 @@ public:
     // After the player's car is set up in a location.
     Event<> OnPlayerCarSpawned;
 
+    // In gold: the range of the least that an owner may ask for a car.
+    int minCarTradePrice = 500;
+    int maxCarTradePrice = 32000;
+
     // The rim sizes map onto the wheel colliders' radii.
     float wheelColliderSizeMin = 0.25f;
     float wheelColliderSizeMax = 1;

@@ -12,6 +12,7 @@
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/SyncManager.h"
+#include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -83,7 +84,8 @@ void MainMenuDialog::OnFrame() {
 }
 
 void MainMenuDialog::OpenGarage() {
-    // TODO(GarageSelectCarDialog): open it, then Close()
+    Dialogs().Open<GarageSelectCarDialog>();
+    Close();
 }
 
 void MainMenuDialog::OpenSettings() {

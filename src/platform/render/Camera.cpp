@@ -42,13 +42,13 @@ Vector3 Camera::WorldToScreen(Vector3 point) const {
     const Vector3 local = Inverse(view.rotation) * (point - view.position);
     const float halfHeight = view.HalfHeightAt(local.z);
     const float pixelsPerMetre = halfHeight == 0 ? 0 : view.viewport.size.y / 2 / halfHeight;
-    return {view.viewport.Center() + Vector2(local.x, -local.y) * pixelsPerMetre, local.z};
+    return {view.Center() + Vector2(local.x, -local.y) * pixelsPerMetre, local.z};
 }
 
 Vector3 Camera::ScreenToWorld(Vector2 position, float distanceAhead) const {
     const View view = CurrentView();
     const float metresPerPixel = 2 * view.HalfHeightAt(distanceAhead) / view.viewport.size.y;
-    const Vector2 offset = (position - view.viewport.Center()) * metresPerPixel;
+    const Vector2 offset = (position - view.Center()) * metresPerPixel;
     return view.position + view.rotation * Vector3(offset.x, -offset.y, distanceAhead);
 }
 

@@ -13,7 +13,8 @@ Matrix4 View::Matrix() const {
     const float width = height * Aspect();
     Matrix4 projection = orthographic ? glm::orthoLH_NO(-width, width, -height, height, nearClip, farClip)
                                       : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
-    if (flipped) projection[1][1] *= -1;
+    projection = Compose(Vector3(2 * shift.x, -2 * shift.y, 0)) * projection;
+    if (flipped) projection = Compose({}, Quaternion(), Vector3(1, -1, 1)) * projection;
     return projection * Compose({}, Inverse(rotation)) * Compose(-position);
 }
 

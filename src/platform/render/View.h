@@ -24,10 +24,13 @@ struct Lens {
     LayerMask cullingMask;
     ClearMode clear = ClearMode::Sky;
     Color background = Colors::Black;
+    // Slides the picture right and down without turning the camera, in fractions of its size.
+    Vector2 shift;
 };
 
 BOOST_DESCRIBE_STRUCT(Lens, (),
-                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, clear, background))
+                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, clear, background,
+                       shift))
 
 struct View : Lens {
     Vector3 position;
@@ -39,6 +42,8 @@ struct View : Lens {
 
     Vector3 Forward() const { return rotation * Axis::Forward; }
     float Aspect() const { return viewport.size.x / viewport.size.y; }
+    // The pixel that lies straight ahead.
+    Vector2 Center() const { return viewport.Center() + shift * viewport.size; }
     // Half the picture's height in metres, that far ahead.
     float HalfHeightAt(float distance) const;
     // From the world to clip space.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+// On the fragment UndersideButton: turns the car on its side, and back. Its window has to put the car back on closing.
+class GetBottomButton : public Component {
+public:
+    void Flip();
+
+private:
+    Ref<SceneObject> arrow1;
+    Ref<SceneObject> arrow2;
+    bool isShowed = false;
+
+    BOOST_DESCRIBE_CLASS(GetBottomButton, (Component), (Flip), (), (arrow1, arrow2, isShowed))
+};
+
+} // namespace rz
