@@ -13,6 +13,7 @@
 #include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "garage/hub/GarageSelectCarDialog.h"
+#include "modes/graphics/GraphicsSettingsDialog.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -39,6 +40,7 @@ void GameManager::OnCreate() {
     if (UIManager::ins) UIManager::ins->uiparams = UIParams::GARAGE;
 
     Service<Quality>().vSyncCount = Settings().QualityVSync.Get();
+    GraphicsSettingsDialog::ApplyAntialiasing();
     for (const char* permission :
          {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE",
           "android.permission.READ_MEDIA_AUDIO"}) {

@@ -43,7 +43,7 @@ constexpr std::string_view dialogNames[] = {
     "ClubMemberEditDialog", "ChangeClubDescriptionDialog", "PurchaseCarOfferDialog", "CarTradingOffersDialog",
     "MessageWithBalanceDialog", "FreerideScenesDialog", "CloneProjectsDialog", "AccessoriesGroupEditDialog",
     "KickReasonDialog", "AccessoriesGroupsDialog", "SubmitAccessoriesGroupDialog", "SaveAcsGroupDialog",
-    "LocalBackupsDialog", "AreYouSureDialogTriple", "SendEmailDialog", "LogInDialog",
+    "LocalBackupsDialog", "AreYouSureDialogTriple", "SendEmailDialog", "KeyMappingDialog", "LogInDialog",
 };
 // clang-format on
 

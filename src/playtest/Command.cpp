@@ -2,6 +2,8 @@
 
 #include "platform/core/Text.h"
 #include "platform/display/Screen.h"
+#include "platform/input/Accelerometer.h"
+#include "platform/input/Gamepad.h"
 #include "platform/net/Reachability.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -32,6 +34,15 @@ Command Hold(const std::string& target, double seconds) {
         player.Press(target);
         player.Wait(seconds - Time::UnscaledDelta());
         player.Release(target);
+    };
+}
+
+Command ParsePad(Words& words) {
+    const std::string& word = words.Word();
+    if (word == "on" || word == "off") return [on = word == "on"](Player&) { Gamepad::PlugVirtual(on); };
+    return [word, value = static_cast<float>(words.Number())](Player& player) {
+        Gamepad::SetVirtual(word, value);
+        player.RunFrame();
     };
 }
 
@@ -66,6 +77,9 @@ Command ParseAction(const std::string& verb, Words& words) {
             player.Key(name, seconds);
         };
     }
+    if (verb == "pad") return ParsePad(words);
+    if (verb == "tilt") return [x = words.Number()](Player&) { Accelerometer::Simulate({x, 0, 0}); };
+    if (verb == "unfocus") return [](Player&) { Input::ReleaseAll(); };
     throw Error("{} is not a command", verb);
 }
 

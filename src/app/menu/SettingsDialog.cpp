@@ -11,6 +11,9 @@
 #include "data/backups/LocalBackupsDialog.h"
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/SyncManager.h"
+#include "modes/cameras/MainCameraController.h"
+#include "modes/controls/ControlSettingsDialog.h"
+#include "modes/graphics/GraphicsSettingsDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
@@ -21,7 +24,7 @@ RZ_COMPONENT(SettingsDialog);
 
 void SettingsDialog::OnOpen(const Params&) {
     UpdateFbButton();
-    // TODO(MainCameraController): DisableCamera(this)
+    if (MainCameraController::ins) MainCameraController::ins->DisableCamera(this);
 }
 
 void SettingsDialog::UpdateView() {
@@ -30,7 +33,7 @@ void SettingsDialog::UpdateView() {
 }
 
 void SettingsDialog::OnDialogClose() {
-    // TODO(MainCameraController): EnableCamera(this)
+    if (MainCameraController::ins) MainCameraController::ins->EnableCamera(this);
 }
 
 void SettingsDialog::UpdateFbButton() {
@@ -82,11 +85,11 @@ void SettingsDialog::OpenAbout() {
 }
 
 void SettingsDialog::OpenControlSettingsDialog() {
-    // TODO(ControlSettingsDialog): open it
+    Dialogs().Open<ControlSettingsDialog>();
 }
 
 void SettingsDialog::OpenGraphicsSettings() {
-    // TODO(GraphicsSettingsDialog): open it
+    Dialogs().Open<GraphicsSettingsDialog>();
 }
 
 void SettingsDialog::OpenAudioSettings() {

@@ -2,6 +2,7 @@
 
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "modes/scene/GameSceneController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/RegisterComponent.h"
@@ -19,8 +20,9 @@ void CarRespawner::Entered(Collider& other) {
     if (other.Object().GetLayer() != Layer("Car")) return;
     const Ref<CarSettings> car = other.Object().GetComponentInParent<CarSettings>();
     if (!car || car->isRemotePlayer) return;
-    // TODO(GameSceneController): in ONLINE_FREERIDE, TeleportTo(2) and stop here; otherwise its position is the start
-    const Vector3 start;
+    const Ref<GameSceneController> scene = GameSceneController::ins;
+    if (scene && scene->gameType == GameTypes::ONLINE_FREERIDE) return scene->TeleportTo(2);
+    const Vector3 start = scene ? scene->Object().Position() : Vector3(0);
     if (car != CarManager::ins->lastSpawnedCar) return;
     RigidBody& body = *car->carRigidbody;
     body.SetVelocity({});

@@ -12,6 +12,7 @@
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/hub/PhotoDialog.h"
 #include "garage/hub/TuningDialog.h"
+#include "modes/events/SelectEventDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/vehicle/OrbitCamera.h"
@@ -115,7 +116,7 @@ void GarageSelectCarDialog::OpenCarShop() {
 }
 
 void GarageSelectCarDialog::GoToMap() {
-    // TODO(SelectEventDialog): open it; this window stays open
+    Dialogs().Open<SelectEventDialog>();
 }
 
 } // namespace rz

@@ -46,6 +46,10 @@ std::string OperatingSystem() {
     return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
 }
 
+int SystemMemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
 bool HasPermission(const std::string& permission) {
     return Service<DeviceState>().permissions.contains(permission);
 }

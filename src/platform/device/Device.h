@@ -17,6 +17,8 @@ std::string UniqueIdentifier();
 // Such as "Linux 6.1 x86_64".
 std::string OperatingSystem();
 
+int SystemMemoryMegabytes();
+
 // A desktop has nobody to ask, so a request is granted.
 bool HasPermission(const std::string& permission);
 void RequestPermission(const std::string& permission);

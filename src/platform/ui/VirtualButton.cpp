@@ -8,7 +8,9 @@ namespace rz {
 RZ_COMPONENT(VirtualButton);
 
 void VirtualButton::OnPressedChanged(bool pressed) {
-    if (!_button.empty()) pressed ? VirtualInput::Press(_button) : VirtualInput::Release(_button);
+    const auto feed = pressed ? VirtualInput::Press : VirtualInput::Release;
+    if (!_button.empty()) feed(_button);
+    for (const std::string& button : _with) feed(button);
     if (!_axis.empty()) VirtualInput::SetAxis(_axis, this, pressed ? _axisValue : 0);
     (pressed ? onPress : onRelease).Raise();
 }

@@ -18,10 +18,12 @@ private:
     void OnPressedChanged(bool pressed) override;
 
     std::string _button;
+    // Further buttons that it holds.
+    std::vector<std::string> _with;
     std::string _axis;
     float _axisValue = 1;
 
-    BOOST_DESCRIBE_CLASS(VirtualButton, (Button), (onPress, onRelease), (), (_button, _axis, _axisValue))
+    BOOST_DESCRIBE_CLASS(VirtualButton, (Button), (onPress, onRelease), (), (_button, _with, _axis, _axisValue))
 };
 
 } // namespace rz

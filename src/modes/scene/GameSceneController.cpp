@@ -1,0 +1,154 @@
+#include "modes/scene/GameSceneController.h"
+
+#include "app/bundles/BundlesBootstraper.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/navigation/INavigationManager.h"
+#include "app/navigation/LoadingScreen.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
+#include "car/hydraulics/BaseCarController.h"
+#include "car/vehicle/CarInput.h"
+#include "modes/cameras/MainCameraManager.h"
+#include "modes/controls/GameplayControlDialog.h"
+#include "modes/events/GameEventsManager.h"
+#include "modes/scene/FreerideLocation.h"
+#include "modes/scene/LocationParams.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RegisterComponent.h"
+#include "platform/scene/Routine.h"
+
+namespace rz {
+
+RZ_COMPONENT(GameSceneController);
+
+void GameSceneController::OnStart() {
+    gameType = GameEventsManager::ins->currentGameType;
+    const DanceControl dance = GameEventsManager::ins->selectedEvent.danceControll;
+    switch (gameType) {
+        case GameTypes::FREE_RIDE: return SetupFreeride();
+        case GameTypes::HOPPING: return SetupHopping();
+        case GameTypes::DANCING:
+            if (dance == DanceControl::CLASSIC || dance == DanceControl::SHOW) SetupShowDance();
+            if (dance == DanceControl::RENEWAL) SetupRepeatorDance();
+            return;
+        case GameTypes::ONLINE_FREERIDE:
+            Dialogs().CloseAllDialogs();
+            // TODO(LobbyDialog): open it
+            return;
+        default: return;
+    }
+}
+
+void GameSceneController::SpawnScene(const std::string& locationID, Action completed) {
+    // The loader calls back before the location's objects are created.
+    const auto onceItStands = [this, completed = std::move(completed)] {
+        StartRoutine(this, [completed]() -> Routine {
+            co_await NextFrame();
+            if (completed) completed();
+        });
+    };
+    BundlesBootstraper::ins->LoadSceneByCallback(fmt::format("Bundles/Scenes/{}.xml", locationID),
+                                                 Scenes::Mode::Additive, this, onceItStands);
+}
+
+void GameSceneController::SpawnPlayer(Vector3 position, Quaternion rotation,
+                                      std::function<void(CarSettings&)> spawned) {
+    const auto failed = [] { Navigation().SceneFailed(GameEventsManager::ins->selectedLocation.locationID); };
+    CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, std::move(spawned), failed);
+}
+
+void GameSceneController::SetupFreeride() {
+    Destroy(networkObject);
+    Log::Info("setup freeride");
+    const auto start = [](CarSettings& car) {
+        Log::Info("car loaded");
+        MainCameraManager::ins->CameraTarget = car.Object();
+        if (const auto input = car.GetComponent<CarInput>()) input->controlable = true;
+        MainCameraManager::ins->EnableOrbitCam();
+        LoadingScreen::ins->Hide();
+        Dialogs().CloseAllDialogs();
+        Dialogs().Open<GameplayControlDialog>();
+    };
+    const std::string id = GameEventsManager::ins->selectedLocation.locationID;
+    SpawnScene(id, [=, this] {
+        const auto location = FreerideLocation::Load(id);
+        if (!location) Log::Info("Locations teleports cant load - Scriptable/Teleports{}", id);
+        const Vector3 spawnPoint = location ? location->GetRandomPosition(1) : Vector3(0);
+        // A car that falls out of the world comes back to this object.
+        Object().SetPosition(spawnPoint);
+        SpawnPlayer(spawnPoint, {}, start);
+    });
+}
+
+void GameSceneController::SetupShowDance() {
+    SpawnPlayer(Object().Position(), {}, [this](CarSettings& car) {
+        car.GetComponent<BaseCarController>()->ActiveCarEngine(false);
+        carRigidbody = car.carRigidbody;
+        MainCameraManager::ins->EnableDanceMode();
+        LocationParams::ins->ShowSets(false);
+        Dialogs().CloseAllDialogs();
+        // TODO(GameplayDanceDialog): open it
+    });
+}
+
+void GameSceneController::SetupRepeatorDance() {
+    CarManager::ins->DestroyLastSpawnedCars();
+    const SceneObject& anchor = *LocationParams::ins->repeatorModePlayerPosition;
+    SpawnPlayer(anchor.Position(), anchor.Rotation(), [](CarSettings&) {
+        // TODO(BotsManager): put a random bot at repeatorModeBotPosition, and do the rest when it is ready
+        MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->repeatorModeCameraPosition);
+        LocationParams::ins->ShowSets(false);
+        Dialogs().CloseAllDialogs();
+        // TODO(GameplayRepeatorDialog): open it
+    });
+}
+
+void GameSceneController::SetupHopping() {
+    Dialogs().CloseAllDialogs();
+    // TODO(GameplayHoppingDialog): open it with GameEventsManager::ins->isOnline
+    HoppingRoundRespawn();
+    MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->hoppingCameraPosition);
+    LocationParams::ins->ShowSets(true);
+}
+
+void GameSceneController::HoppingRoundRespawn(Action succes) {
+    CarManager::ins->DestroyLastSpawnedCars();
+    const SceneObject& anchor = *LocationParams::ins->hoppingPlayerPosition;
+    SpawnPlayer(anchor.Position(), anchor.Rotation(), [succes = std::move(succes)](CarSettings&) {
+        // TODO(BotsManager): put the online opponent or the bot at hoppingBotPosition, and call back when it is ready
+        if (succes) succes();
+    });
+}
+
+void GameSceneController::OnPhysicsStep() {
+    if (gameType == GameTypes::DANCING && carRigidbody) HoldDancingCar();
+}
+
+void GameSceneController::HoldDancingCar() {
+    carRigidbody->SetVelocity(carRigidbody->Velocity() * carDanceBodyDrag);
+    const Vector3 position = carRigidbody->Position();
+    if (glm::dot(position, position) <= borderMagnitude) return;
+    carRigidbody->Teleport({}, carRigidbody->Rotation());
+    carRigidbody->SetVelocity({});
+}
+
+void GameSceneController::TeleportTo(int placeIndex) {
+    const auto location = FreerideLocation::Load(GameEventsManager::ins->selectedLocation.locationID);
+    if (const Teleport* place = location ? location->Find(placeIndex) : nullptr) SpawnCarOnPos(place->positions);
+}
+
+void GameSceneController::SpawnCarOnPos(const std::vector<Vector3>& positions) {
+    const Ref<CarSettings> car = CarManager::ins->myNetworkCar;
+    if (positions.empty() || !car) return;
+    const Vector3 point = positions[Random::Range(0, static_cast<int>(positions.size()))];
+    // TODO(NetworkPlayerCar): if the car has its networkPlayer, TeleportCar(point) first
+    RigidBody& body = *car->carRigidbody;
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
+    body.Teleport(point, body.Rotation());
+}
+
+} // namespace rz
