@@ -79,7 +79,7 @@ void CarManager::PreviousCarGarage() {
     const int count = GetGarageCarsCount();
     if (count == 0) return;
     currentSelectedCarIndex = (currentSelectedCarIndex > 0 ? std::min(currentSelectedCarIndex, count) : count) - 1;
-    SpawnCurrentIndexCar();
+    SpawnCurrentIndexCar({}, -1);
 }
 
 void CarManager::SpawnCarGarageByIndex(int index) {
@@ -88,11 +88,18 @@ void CarManager::SpawnCarGarageByIndex(int index) {
     if (count > 0) SpawnCurrentIndexCar(PutHandbrakeOn);
 }
 
-void CarManager::SpawnCurrentIndexCar(CarCallback onShown) {
+void CarManager::SpawnCurrentIndexCar(CarCallback onShown, int way) {
     // An icon that cannot be written must not keep the next car away.
     Guard([this] { CreateCarIcon(); });
-    const auto data = GetCarByGarageId(GetSimpleCarDataByIndex(currentSelectedCarIndex).GarageID);
-    if (data) SpawnCar({}, data->carID, data, false, std::move(onShown));
+    const int count = GetGarageCarsCount();
+    for (int tried = 0; tried < count; ++tried) {
+        const std::string id = GetSimpleCarDataByIndex(currentSelectedCarIndex).GarageID;
+        const auto data = GetCarByGarageId(id);
+        if (data && CarFabric::HasModel(data->carID)) return SpawnCar({}, data->carID, data, false, std::move(onShown));
+        Log::Info("Skipping the garage car \"{}\": {}", id, data ? "its model is unknown" : "it has no record");
+        currentSelectedCarIndex = (currentSelectedCarIndex + way + count) % count;
+    }
+    DestroyCars();
 }
 
 void CarManager::SaveGarageCarTuning(CarData& carData) {

@@ -65,7 +65,8 @@ public:
     void PreviousCarGarage();
     void SpawnCarGarageByIndex(int index);
     void SpawnCurrentCarGarage() { SpawnCarGarageByIndex(currentSelectedCarIndex); }
-    void SpawnCurrentIndexCar(CarCallback onShown = {});
+    // An entry that cannot be shown is passed over, forwards (1) or backwards (-1).
+    void SpawnCurrentIndexCar(CarCallback onShown = {}, int way = 1);
     // For after the garage list was changed from outside; does nothing in any other scene.
     void ShowGarageAgain();
     // Also forgets the last hopping record.

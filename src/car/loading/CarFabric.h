@@ -12,6 +12,7 @@ public:
     CarFabric() = default;
     CarFabric(const std::string& carID, CarLoaded carLoadedCallback, Action failedCallback = {});
 
+    static bool HasModel(const std::string& carID);
     void CancelSpawn();
 
 private:

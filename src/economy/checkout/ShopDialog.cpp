@@ -56,6 +56,8 @@ void ShopDialog::Buy() {
 
 void ShopDialog::RevertCarAndCloseDialog() {
     ZanShopManager::ins->RevertAllTuning();
+    // The garage photographs the car as it finds it.
+    CarManager::ins->ApplyTuningDataToCurrentCar();
     Close();
     Dialogs().Open<GarageSelectCarDialog>();
 }

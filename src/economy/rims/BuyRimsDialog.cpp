@@ -95,6 +95,7 @@ void BuyRimsDialog::Buy(std::string_view currency, int RimsInfo::* price) {
 
 void BuyRimsDialog::BackButtonActions() {
     Dialogs().CloseAllDialogs();
+    CarManager::ins->ApplyRimsAndTiresTuningDataToCurrentCar();
     ZanShopManager::ins->FillShopCart();
     if (ZanShopManager::ins->CarIsChanged()) return Dialogs().Open<TuningDialog>();
     Dialogs().Open<GarageSelectCarDialog>();

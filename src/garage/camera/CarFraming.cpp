@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Time.h"
+#include "platform/vehicle/OrbitCamera.h"
 
 namespace rz {
 
@@ -14,14 +15,31 @@ void CarFraming::OnStart() {
     _ownFieldOfView = GetComponent<Camera>()->fieldOfView;
 }
 
+Rect CarFraming::Subject() const {
+    Vector2 least, most;
+    if (const Ref<OrbitCamera> orbit = GetComponent<OrbitCamera>(); orbit && orbit->Enabled() && orbit->target) {
+        for (const Vector3& corner : _outline) {
+            for (const Vector3& mirror : {Vector3(1, 1, 1), Vector3(-1, 1, 1), Vector3(1, 1, -1), Vector3(-1, 1, -1)}) {
+                const Vector3 seen = Object().DirectionToLocal(corner * mirror - orbit->targetOffset);
+                const Vector2 point = Vector2(seen.x, -seen.y) / (seen.z + restDistance);
+                least = glm::min(least, point);
+                most = glm::max(most, point);
+            }
+        }
+    }
+    const Vector2 size = glm::max(most - least, _subject);
+    return {(least + most - size) / 2.0f, size};
+}
+
 void CarFraming::OnLateFrame() {
     float fieldOfView = _ownFieldOfView;
     Vector2 shift;
     if (const std::optional<Rect> frame = CarFrame::Current(); frame && frame->size.x > 0 && frame->size.y > 0) {
         const Vector2 screen = Screen::Size();
-        const Vector2 zoom = frame->size / _subject;
-        fieldOfView = 2 * glm::degrees(std::atan(screen.y / 2 / std::min(zoom.x, zoom.y)));
-        shift = frame->Center() / screen - 0.5f;
+        const Rect subject = Subject();
+        const float zoom = std::min(frame->size.x / subject.size.x, frame->size.y / subject.size.y);
+        fieldOfView = 2 * glm::degrees(std::atan(screen.y / 2 / zoom));
+        shift = (frame->Center() - subject.Center() * zoom) / screen - 0.5f;
     }
     Camera& camera = *GetComponent<Camera>();
     const float share = 1 - std::exp(-_sharpness * Time::UnscaledDelta());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace rz {
@@ -8,16 +9,24 @@ namespace rz {
 // to others, and with no frame it returns to the camera's own field of view.
 class CarFraming : public Component {
 public:
+    // The distance of an OrbitCamera at which the whole car just fits; the player may zoom either way from there.
+    float restDistance = 6.8f;
+
     void OnStart() override;
     void OnLateFrame() override;
 
 private:
-    // The width and the height that have to fit in the frame, for each metre of distance.
-    Vector2 _subject{0.9f, 0.4f};
+    // What has to fit, in metres of the picture for each metre of distance, from its middle.
+    Rect Subject() const;
+
+    // The least that is shown, so that the picture stays calm while the car is circled.
+    Vector2 _subject{0.8f, 0.34f};
+    // The right front quarter of a car that stands on the orbit's target; the others are its mirror images.
+    std::vector<Vector3> _outline{{0.95f, 0, 1.8f}, {0.95f, 0.3f, 2.75f}, {0.95f, 0.95f, 2.7f}, {0.7f, 1.6f, 0.9f}};
     float _sharpness = 8;
     float _ownFieldOfView = 0;
 
-    BOOST_DESCRIBE_CLASS(CarFraming, (Component), (), (), (_subject, _sharpness))
+    BOOST_DESCRIBE_CLASS(CarFraming, (Component), (restDistance), (), (_subject, _outline, _sharpness))
 };
 
 } // namespace rz

@@ -1,5 +1,6 @@
 #include "garage/camera/GarageCameraAnimations.h"
 
+#include "garage/camera/CarFraming.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/tween/Tween.h"
@@ -69,6 +70,10 @@ void GarageCameraAnimations::PlayDetailsTuningAnimation(TuningDetailStates state
         camOrbit->pitchTarget = now.y;
         camOrbit->distanceTarget = now.z;
     };
+    if (const Ref<CarFraming> framing = GetComponent<CarFraming>()) {
+        const auto rest = [framing](float distance) { framing->restDistance = distance; };
+        TweenValue(framing, framing->restDistance, view->z, turnSeconds, rest).Id(turnId);
+    }
     TweenValue(this, from, *view, turnSeconds, aim).Id(turnId).OnComplete([this] {
         camOrbit->SetZeroRotation();
         EnableCameraOrbit();
