@@ -78,6 +78,7 @@ uniform vec3 uEye;
 uniform vec4 uFogPlane;
 // How far the baked lamps and the baked shadows of the sun hold.
 uniform vec2 uBaked;
+uniform vec3 uLampFill;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
@@ -109,7 +110,7 @@ void main() {
 #if LIT
     vColor.rgb *= vColor.rgb;
     vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y)) * aNormal.w;
-    light += aBaked.rgb * aBaked.rgb * uBaked.x;
+    light += (aBaked.r > 0.0 ? aBaked.rgb * aBaked.rgb : uLampFill * (0.7 + 0.3 * normal.y) * aNormal.w) * uBaked.x;
     // With no shadow map, the baked occlusion has to stand in for one.
     float sun = max(dot(normal, uToSun), 0.0) * mix(mix(0.1, 1.0, aNormal.w), aBaked.w, uBaked.y);
 #if SHADOWED

@@ -8,6 +8,8 @@ constexpr float GoldenAngle = 2.39996323f;
 constexpr float DeepestShade = 0.12f;
 // A lamp shines through its own housing.
 constexpr float HousingDepth = 0.35f;
+// Where no lamplight at all is baked, the renderer adds its own guess.
+constexpr float Faintest = 1 / 255.0f;
 constexpr float SunReach = 200;
 
 MeshData Occluders(const Site& site) {
@@ -45,7 +47,7 @@ Illumination::Illumination(const Site& site, const Options& options) : _options(
 }
 
 Illumination::Sample Illumination::At(Vector3 point, Vector3 normal) const {
-    const Vector3 lamps = glm::min(glm::sqrt(LampLight(point, normal) / 4.0f), 1.0f);
+    const Vector3 lamps = glm::clamp(glm::sqrt(LampLight(point, normal) / 4.0f), _lamps.empty() ? 0 : Faintest, 1.0f);
     return {Lerp(DeepestShade, 1.0f, Openness(point, normal)), Vector4(lamps, SunShare(point, normal))};
 }
 

@@ -41,7 +41,8 @@ Vector3 LitMesh::CenterOf(const Corners& corners) const {
 }
 
 Illumination::Sample LitMesh::Sample(Vector3 point, Vector3 normal, Vector3 inside) const {
-    return _illumination.At(point + glm::clamp(inside - point, -Inset, Inset) + normal * Lift, normal);
+    const Vector3 inwards = glm::clamp(inside - point, -Inset, Inset);
+    return _illumination.At(point + inwards + normal * (Lift - glm::dot(inwards, normal)), normal);
 }
 
 float LitMesh::Length(std::uint32_t a, std::uint32_t b) const {

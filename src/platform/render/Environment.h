@@ -14,6 +14,8 @@ struct Ambience {
     Color ambientSky = Color::Rgb(0xB4BECD);
     Color ambientEquator = Color::Rgb(0x8C8F96);
     Color ambientGround = Color::Rgb(0x4B4844);
+    // Stands in for the baked lamps on what has none, such as a car, as far as the sky is dark.
+    Color lampFill = Colors::Black;
     float exposure = 1;
     float reflectionIntensity = 1;
 
@@ -25,7 +27,7 @@ struct Ambience {
 };
 
 BOOST_DESCRIBE_STRUCT(Ambience, (),
-                      (sky, ambientSky, ambientEquator, ambientGround, exposure, reflectionIntensity, fog, fogColor,
+                      (sky, ambientSky, ambientEquator, ambientGround, lampFill, exposure, reflectionIntensity, fog, fogColor,
                        fogStart, fogEnd))
 
 // A scene's ambience. Of several, the last to be enabled holds.

@@ -86,6 +86,7 @@ void SurfacePass::SetView(const Shader& shader) const {
     shader.Set("uToSun", _lighting.toSun);
     shader.Set("uSunLight", _lighting.sunLight * exposure);
     shader.Set("uBaked", Vector2(4 * ambience.sky->Look().night * exposure, _lighting.bakedSun));
+    shader.Set("uLampFill", Tone::Linear(ambience.lampFill) / 4.0f);
     shader.Set("uAmbientSky", Tone::Linear(ambience.ambientSky) * exposure);
     shader.Set("uAmbientEquator", Tone::Linear(ambience.ambientEquator) * exposure);
     shader.Set("uAmbientGround", Tone::Linear(ambience.ambientGround) * exposure);
