@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -50,6 +51,20 @@ double MedianSeconds(int runs, const std::function<void()>& work) {
     std::ranges::generate(times, [&] { return SecondsOf(work); });
     std::ranges::sort(times);
     return times[times.size() / 2];
+}
+
+void ReportFrames(const std::string& name, int frames, const std::function<void()>& frame) {
+    const auto cpuSeconds = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return time.tv_sec + time.tv_nsec * 1e-9;
+    };
+    frame();
+    const double all = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double main = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    Report(name, 1 / MedianSeconds(frames, frame), "frames/s");
+    Report(name + ".cpu", (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all) * 1000 / frames, "ms");
+    Report(name + ".main-thread", (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main) * 1000 / frames, "ms");
 }
 
 double PeakMemoryMiB() {

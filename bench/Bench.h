@@ -17,5 +17,7 @@ void Report(std::string_view name, double value, std::string_view unit);
 double SecondsOf(const std::function<void()>& work);
 double MedianSeconds(int runs, const std::function<void()>& work);
 double PeakMemoryMiB();
+// The frame rate, and the processor time of a frame, which says something on a busy machine too.
+void ReportFrames(const std::string& name, int frames, const std::function<void()>& frame);
 
 } // namespace rz::bench

@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "Bench.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Gpu.h"
@@ -16,13 +14,6 @@
 
 namespace rz::bench {
 namespace {
-
-// Unlike the frame rate, this says something on a busy machine too.
-double CpuSeconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return time.tv_sec + time.tv_nsec * 1e-9;
-}
 
 const Benchmark fixture("fixture", [] {
     const TemporaryFolder data;
@@ -41,23 +32,14 @@ const Benchmark fixture("fixture", [] {
     Report("fixture.draw-calls", Service<Gpu>().Drawn().drawCalls, "calls");
     Report("fixture.triangles", Service<Gpu>().Drawn().triangles, "triangles");
 
-    const auto measure = [&](const std::string& name) {
-        constexpr int frames = 30;
-        frame();
-        const double all = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double main = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        Report(name, 1 / MedianSeconds(frames, frame), "frames/s");
-        Report(name + ".cpu", (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all) * 1000 / frames, "ms");
-        Report(name + ".main-thread", (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main) * 1000 / frames, "ms");
-    };
-    measure("fixture.default");
+    ReportFrames("fixture.default", 30, frame);
     Report("fixture.memory", PeakMemoryMiB(), "MiB");
     const Ref<Light> sun = Scenes::FindComponent<Light>();
     sun->shadows = LightShadows::Soft;
-    measure("fixture.soft-shadows");
+    ReportFrames("fixture.soft-shadows", 30, frame);
     sun->shadows = LightShadows::None;
     Service<Quality>().samples = 4;
-    measure("fixture.multisampled");
+    ReportFrames("fixture.multisampled", 30, frame);
 });
 
 // The renderer's own share of a frame with a decorated car: all but the drawing itself.
