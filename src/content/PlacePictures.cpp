@@ -26,14 +26,20 @@ void Photograph(Outputs& out, const Path& contentFolder) {
     const Engine engine({.dataFolder = dataFolder.Location()});
     Resources::MountFolder("unpacked", contentFolder / "unpacked");
     for (const auto& [place, target, yaw, pitch, distance] : Viewpoints) {
-        const Bitmap picture = Studio::Photograph(fmt::format("Bundles/Places/{}", place),
-            {.width = 640, .height = 360, .yaw = yaw, .pitch = pitch, .distance = distance, .target = target, .fieldOfView = 42});
+        const Bitmap picture = Studio::Photograph(fmt::format("Bundles/Places/{}", place), {.width = 640,
+                                                                                            .height = 360,
+                                                                                            .yaw = yaw,
+                                                                                            .pitch = pitch,
+                                                                                            .distance = distance,
+                                                                                            .target = target,
+                                                                                            .fieldOfView = 42});
         out.Write(fmt::format("LocationImages/{}.png", place), picture.EncodePng());
     }
 }
 
 void PlanPictures(Plan& plan) {
-    plan.Add({"LocationImages", {plan.Made("Bundles/Places"), plan.root / "src/content/PlacePictures.cpp"},
+    plan.Add({"LocationImages",
+              {plan.Made("Bundles/Places"), plan.root / "src/content/PlacePictures.cpp"},
               [folder = plan.contentFolder](Outputs& out) { Photograph(out, folder); }});
 }
 

@@ -168,9 +168,10 @@ void PlaceSheet::AddCopy(const Markup& element, const Markup& resolved, Context 
         MeshData mesh = Shape(resolved);
         if (Attribute<bool>(resolved, "solid")) site.colliders.push_back(Collider(mesh.ComputeBounds(), context.pose));
         mesh.Transform(context.pose);
-        const bool lit = IsLit(context.material, element);
+        const Markup& material = MaterialNamed(context.material, element);
+        const bool lit = Attribute(material, "lit", true);
         site.pieces.push_back({std::move(mesh), context.material, context.color, context.stain, lit,
-                               lit && context.castsShade, context.fine});
+                               lit && context.castsShade, context.fine, Attribute<bool>(material, "worldMapped")});
     }
 }
 
@@ -192,13 +193,13 @@ MeshData PlaceSheet::Shape(const Markup& element) const {
     return element.tag == "Floor" ? Placed(panel, {}, {-90, 180, 0}) : panel;
 }
 
-bool PlaceSheet::IsLit(const std::string& material, const Markup& user) {
-    if (!_lit.contains(material)) {
-        const Path file = _looks / "Materials" / (material + ".material");
-        if (!std::filesystem::exists(file)) throw user.origin.Fault(fmt::format("unknown material {}", material));
-        _lit[material] = Attribute(Markup::Parse(Files::Read(file), file), "lit", true);
+const Markup& PlaceSheet::MaterialNamed(const std::string& name, const Markup& user) {
+    if (!_materials.contains(name)) {
+        const Path file = _looks / "Materials" / (name + ".material");
+        if (!std::filesystem::exists(file)) throw user.origin.Fault(fmt::format("unknown material {}", name));
+        _materials[name] = Markup::Parse(Files::Read(file), file);
     }
-    return _lit[material];
+    return _materials[name];
 }
 
 } // namespace rz::content

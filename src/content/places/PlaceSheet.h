@@ -39,7 +39,7 @@ private:
     void Add(const Markup& element, const Context& outer, Site& site);
     void AddCopy(const Markup& element, const Markup& resolved, Context context, Site& site);
     MeshData Shape(const Markup& element) const;
-    bool IsLit(const std::string& material, const Markup& user);
+    const Markup& MaterialNamed(const std::string& name, const Markup& user);
 
     Path _looks;
     std::vector<Path> _files;
@@ -48,7 +48,7 @@ private:
     // In fractions of their sheet.
     std::map<std::string, Rect> _pictures;
     std::map<std::string, size_t> _turns;
-    std::map<std::string, bool> _lit;
+    std::map<std::string, Markup> _materials;
 };
 
 } // namespace rz::content

@@ -20,6 +20,8 @@ struct Site {
         bool castsShade = true;
         // It may be divided to follow the light.
         bool fine = true;
+        // Its texture is laid by position, and is no picture.
+        bool grained = false;
     };
 
     struct Lamp {

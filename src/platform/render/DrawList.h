@@ -57,9 +57,10 @@ public:
     // In the order of drawing.
     std::vector<const Item*> Sorted() const;
 
-private:
+    // From the eye.
     float DistanceTo(const Bounds& bounds) const;
 
+private:
     const View& _view;
     const View& _eye;
     Purpose _purpose;

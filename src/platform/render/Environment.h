@@ -27,8 +27,8 @@ struct Ambience {
 };
 
 BOOST_DESCRIBE_STRUCT(Ambience, (),
-                      (sky, ambientSky, ambientEquator, ambientGround, lampFill, exposure, reflectionIntensity, fog, fogColor,
-                       fogStart, fogEnd))
+                      (sky, ambientSky, ambientEquator, ambientGround, lampFill, exposure, reflectionIntensity, fog,
+                       fogColor, fogStart, fogEnd))
 
 // A scene's ambience. Of several, the last to be enabled holds.
 class Environment final : public Component, public Ambience {

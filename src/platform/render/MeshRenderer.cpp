@@ -32,6 +32,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!HasSomethingToDraw()) return;
+    const float distance = list.DistanceTo({Object().Position(), Object().Position()});
+    if (distance < range.x || distance >= range.y) return;
     const Bounds bounds = WorldBounds();
     if (!list.Wants(bounds, castShadows, maxDistance)) return;
     list.Add(mesh->Buffers(), *material, Object().WorldMatrix(), bounds, sortingOrder);

@@ -24,12 +24,15 @@ public:
     bool castShadows = true;
     // Not drawn from further away than this; 0 sets no limit.
     float maxDistance = 0;
+    // Drawn only while the eye is between these distances from the object's origin, so that one whole model can take
+    // over from another. A batch takes no notice of it.
+    Vector2 range{0, 1e9f};
 
 private:
     // For templates: a copy of the material in this colour.
     std::optional<Color> _color;
 
-    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (mesh, material, castShadows, maxDistance), (), (_color))
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (mesh, material, castShadows, maxDistance, range), (), (_color))
 };
 
 } // namespace rz

@@ -23,13 +23,16 @@ TEST(PlaceSheet, FillsInParametersAndTakesChoicesInTurn) {
 }
 
 TEST(PlaceSheet, NamesTheLineOfAMistake) {
-    for (const char* element : {"<Tower/>", R"(<Panel size="1" picture="None"/>)", R"(<Block size="1" material="None"/>)"}) {
-        EXPECT_THAT(FailureOf([&] { Described(fmt::format("<Model>{}</Model>", element)); }), testing::HasSubstr("Place.xml:2:"));
+    for (const char* element :
+         {"<Tower/>", R"(<Panel size="1" picture="None"/>)", R"(<Block size="1" material="None"/>)"}) {
+        EXPECT_THAT(FailureOf([&] { Described(fmt::format("<Model>{}</Model>", element)); }),
+                    testing::HasSubstr("Place.xml:2:"));
     }
 }
 
 TEST(LitMesh, FollowsAShadowWithFewTrianglesAndSpotsNoSlope) {
-    const Site site = Described(R"(<Model><Floor size="32 32"/><Block size="4 0.2 4" at="0 2 0"/><Lamp at="0 4 0" range="12"/>
+    const Site site =
+        Described(R"(<Model><Floor size="32 32"/><Block size="4 0.2 4" at="0 2 0"/><Lamp at="0 4 0" range="12"/>
                                    <Floor size="8 8" at="100 0 0" turn="0 0 35"/></Model>)");
     const Illumination illumination(site, {.sun = Vector3(90, 0, 0)});
     LitMesh floor(site.pieces[0].mesh, illumination);

@@ -44,7 +44,8 @@ TEST_F(WorldTest, ASkyBringsItsOwnLightAndAMissingOneFallsBackOnBlue) {
 }
 
 TEST_F(WorldTest, ShadowsAndGradingFollowTheSettings) {
-    SceneObject& object = Build(R"(<Light component="DirectionLightUpdater ColorGrading PostEffectsActivator" colorPosteffect="#"/>)");
+    SceneObject& object =
+        Build(R"(<Light component="DirectionLightUpdater ColorGrading PostEffectsActivator" colorPosteffect="#"/>)");
     RunFrames(1);
     EXPECT_FALSE(object.GetComponent<ColorGrading>()->Enabled());
 
@@ -56,10 +57,13 @@ TEST_F(WorldTest, ShadowsAndGradingFollowTheSettings) {
 }
 
 TEST_F(WorldTest, ATrafficLightGoesRoundItsCycle) {
-    const auto lamps = Build(R"(<Include src="Bundles/Places/Props/Signal" changeColorTime="3"/>)").GetComponent<TrafficLightVisuals>();
+    const auto lamps = Build(R"(<Include src="Bundles/Places/Props/Signal" changeColorTime="3"/>)")
+                           .GetComponent<TrafficLightVisuals>();
     RunSeconds(0.5);
     for (const char* expected : {"o", "r", "r", "ro", "g", "g", "o"}) {
-        EXPECT_EQ(fmt::format("{}{}{}", lamps->red->ActiveSelf() ? "r" : "", lamps->orange->ActiveSelf() ? "o" : "", lamps->green->ActiveSelf() ? "g" : ""), expected);
+        EXPECT_EQ(fmt::format("{}{}{}", lamps->red->ActiveSelf() ? "r" : "", lamps->orange->ActiveSelf() ? "o" : "",
+                              lamps->green->ActiveSelf() ? "g" : ""),
+                  expected);
         RunSeconds(1);
     }
 }
@@ -69,7 +73,9 @@ TEST_F(WorldTest, APropOutlastsACreepingBodyAndBreaksWhenItSpeedsUp) {
     for (const char* name : {"Bin", "Crates"}) {
         SCOPED_TRACE(name);
         const auto prop = Instantiate(fmt::format("Bundles/Places/Props/{}", name)).GetComponent<BreakableProp>();
-        const auto body = Build(R"(<RigidBody component="BoxCollider" mass="1500" useGravity="false" position="0 0.7 -1.5"/>)").GetComponent<RigidBody>();
+        const auto body =
+            Build(R"(<RigidBody component="BoxCollider" mass="1500" useGravity="false" position="0 0.7 -1.5"/>)")
+                .GetComponent<RigidBody>();
         body->SetVelocity({0, 0, 0.9f});
         RunSeconds(0.5);
         EXPECT_FALSE(prop->broken);
@@ -78,7 +84,8 @@ TEST_F(WorldTest, APropOutlastsACreepingBodyAndBreaksWhenItSpeedsUp) {
         RunSeconds(1);
         EXPECT_TRUE(prop->broken);
         EXPECT_GT(body->Position().z, 3);
-        for (const auto& piece : prop->Object().GetComponentsInChildren<RigidBody>()) EXPECT_EQ(piece->Object().GetLayer(), Layer("CityDrop"));
+        for (const auto& piece : prop->Object().GetComponentsInChildren<RigidBody>())
+            EXPECT_EQ(piece->Object().GetLayer(), Layer("CityDrop"));
         Destroy(body->Object());
         RunSeconds(8.8);
         EXPECT_TRUE(prop);
@@ -113,12 +120,14 @@ TEST_F(WorldTest, EverySpotOfEveryPlaceIsOnLevelGroundWithRoomForACar) {
                 for (const float z : {-2.6f, 0.0f, 2.6f}) {
                     const auto ground = Physics::Raycast({spot->PointToWorld({x, 20, z}), -Axis::Up});
                     ASSERT_TRUE(ground) << name;
-                    EXPECT_NEAR(ground->point.y, spot->Position().y, 0.01) << name << ' ' << spot->Parent()->name << ' ' << spot->name;
+                    EXPECT_NEAR(ground->point.y, spot->Position().y, 0.01)
+                        << name << ' ' << spot->Parent()->name << ' ' << spot->name;
                 }
             }
         }
         for (int yaw = 0; yaw < 360; yaw += 5) {
-            EXPECT_TRUE(Physics::Raycast({{0, 6.5f, 0}, Euler(0, yaw, 0) * Axis::Forward})) << name << " is open at " << yaw;
+            EXPECT_TRUE(Physics::Raycast({{0, 6.5f, 0}, Euler(0, yaw, 0) * Axis::Forward}))
+                << name << " is open at " << yaw;
         }
         Destroy(place);
         RunFrames(1);
