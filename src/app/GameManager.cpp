@@ -12,6 +12,8 @@
 #include "car/CarManager.h"
 #include "data/backups/LocalBackupsCreator.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "economy/gifts/LevelUpDialog.h"
+#include "economy/gifts/SelectGiftDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "modes/graphics/GraphicsSettingsDialog.h"
 #include "platform/core/Log.h"
@@ -75,7 +77,8 @@ void GameManager::GiveExperience(int exp) {
     if (GetCurrentLevel() >= maxLevel) return Log::Info("MAX LEVEL ");
     const int experience = Mat::SaturatingAdd(Settings().Experience.Get(), exp);
     if (experience > GetExpForNextLevel()) {
-        // TODO(LevelUpDialog): open it here, while it still sees the level before the gain
+        // First, so that it still sees the level before the gain.
+        Dialogs().Open<LevelUpDialog>();
     }
     Settings().Experience.Set(experience);
 }
@@ -87,7 +90,7 @@ void GameManager::CheckLastLanunch() {
         Settings().LastLaunchTime.Set(Calendar::Now());
         Settings().RecentlyPlayedWith.Set({});
     });
-    // TODO(SelectGiftDialog): open it with "Daily bonus"
+    SelectGiftDialog::Offer("Daily bonus");
     if (!Settings().activeLocalBackups.Get()) return;
     LocalBackupsCreator::RemoveOldBackups();
     Guard(LocalBackupsCreator::Backup);

@@ -40,6 +40,7 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnFrame() {
+    ShowQueuedMessage();
     constexpr std::string_view backKeys[] = {"Escape", "Home", "Backspace"};
     if (std::ranges::none_of(backKeys, Input::KeyReleased)) return;
     if (IDialogManager* dialogs = ManagerLocator::Find<IDialogManager>()) dialogs->Escape();
@@ -47,6 +48,18 @@ void UIManager::OnFrame() {
 
 void UIManager::ShowMessage(const std::string& message, bool internet, Action onClose) {
     Dialogs().Open<MessageDialog>(internet, std::move(onClose), {message});
+}
+
+void UIManager::QueueMessage(std::string message, std::shared_ptr<Texture> picture) {
+    _queuedMessages.emplace_back(std::move(message), std::move(picture));
+    ShowQueuedMessage();
+}
+
+void UIManager::ShowQueuedMessage() {
+    if (_queuedMessages.empty() || Dialogs().DialogIsOpened<MessageDialog>()) return;
+    const auto [message, picture] = std::move(_queuedMessages.front());
+    _queuedMessages.pop_front();
+    Dialogs().OpenWith<MessageDialog>(message, picture);
 }
 
 void UIManager::ShowSuccesMessage(const std::string& message, bool internet, Action onClose) {

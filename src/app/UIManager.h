@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "platform/scene/Component.h"
@@ -7,6 +8,7 @@
 namespace rz {
 
 class Canvas;
+class Texture;
 class UIWindowBase;
 
 // What the garage scene opens with.
@@ -39,6 +41,8 @@ public:
     void ShowMessage(const std::string& message, bool internet = false, Action onClose = {});
     void ShowSuccesMessage(const std::string& message, bool internet = false, Action onClose = {});
     void ShowErrorMessage(const std::string& message, bool internet = false, Action onClose = {});
+    // Is never dropped: it waits for its turn. The picture, if there is one, heads it.
+    void QueueMessage(std::string message, std::shared_ptr<Texture> picture = {});
     // Appends the days, hours and minutes in that many seconds.
     void ShowErrorMessageWithTime(double seconds, const std::string& message);
     void ShowErrorMessageAndGoToGarage(const std::string& message, bool internet = false);
@@ -53,6 +57,9 @@ public:
     void OnClick(const std::string& cmd);
 
 private:
+    void ShowQueuedMessage();
+
+    std::deque<std::pair<std::string, std::shared_ptr<Texture>>> _queuedMessages;
     Ref<SceneObject> uiStatesObject;
     Ref<Canvas> loadingCarCanvas;
     std::map<UIState, Ref<Canvas>> uistates;

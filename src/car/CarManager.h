@@ -33,6 +33,8 @@ public:
     int currentSelectedCarIndex = 0;
     // The dealer's list.
     std::vector<ShopCarData> shopCars;
+    int shopCarsCounter = 0;
+    bool isActiveCarTrade = false;
 
     // Before the shown car is replaced.
     Event<> OnCarChanged;
@@ -69,11 +71,36 @@ public:
     void SpawnCurrentIndexCar(CarCallback onShown = {}, int way = 1);
     // For after the garage list was changed from outside; does nothing in any other scene.
     void ShowGarageAgain();
-    // Also forgets the last hopping record.
-    void RemoveCar(const std::string& garageId);
 
+    // Cars that come and go
+    // Stores the record under a new garage id, as the last and the selected car.
+    void BuyCarAndChangeId(CarData purchasedCar);
+    // One that was bought from another player.
+    void GetFreeCar(const CarData& carData, bool goToGarage);
+    // Adds the model's stock car once that has loaded, whatever the scene. `settle`, such as taking a price, is stored
+    // together with it and may refuse it. One of the other two follows.
+    void GiveCarById(const std::string& carID, Action succes = {}, Action failed = {},
+                     std::function<bool()> settle = {});
+    // Both also forget the last hopping record.
+    void SellCar(const std::string& garageId, int goldCost);
+    void RemoveCar(const std::string& garageId);
+    void CheckActiveCarTrading(std::function<void(bool)> successCallback = {});
+
+    // The dealer
     // Calls back when a list that is not empty has replaced `shopCars`.
     void GetShopCarsFromDB(Action callbackSucces = {});
+    std::optional<ShopCarData> GetCurrentCarShopData() const;
+    static int GetCostWithDiscount(const ShopCarData& entry);
+    // In gold; a model that the dealer lacks has a price too.
+    int GetCarCost(const std::string& carID) const;
+    // The index wraps at either end.
+    void SpawnCarshopCar(Vector3 spawnPos, int index);
+    void ShopNextCar(Vector3 spawnPos) { SpawnCarshopCar(spawnPos, shopCarsCounter + 1); }
+    void ShopPreviousCar(Vector3 spawnPos) { SpawnCarshopCar(spawnPos, shopCarsCounter - 1); }
+    // Not while it loads, nor once it is bought. Only then do the next two buy anything.
+    bool IsShopCarShown() const;
+    void BuySelectedCarForMoney();
+    void BuySelectedCarForGold();
 
     // Records
     // Compacts the record, and stores it.
@@ -122,6 +149,8 @@ public:
 private:
     enum class Rival { Bot, OnlineOpponent };
 
+    void BuySelectedCar(std::string_view currencyID, int price);
+    void SetCarCreator();
     void SpawnRival(Rival rival, CarData data, Vector3 pos, Quaternion carRotation, CarCallback done, Action onFailed);
     static void ApplyToRival(Rival rival, CarSettings& car, CarData data);
     static void SetupParts(const CarData& data, CarSettings& car);
@@ -130,8 +159,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(CarManager, (Component),
                          (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData,
-                          shopCarData, socialProfileCarData, currentSelectedCarIndex, shopCars, wheelColliderSizeMin,
-                          wheelColliderSizeMax, minRimSize, maxRimSize),
+                          shopCarData, socialProfileCarData, currentSelectedCarIndex, shopCars, shopCarsCounter,
+                          isActiveCarTrade, wheelColliderSizeMin, wheelColliderSizeMax, minRimSize, maxRimSize),
                          (), ())
 };
 

@@ -2,6 +2,7 @@
 #include "car/CarManager.h"
 #include "data/files/DataFilesLoader.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 
 // What the backend decides of the garage and the dealer.
@@ -31,6 +32,18 @@ void CarManager::GetShopCarsFromDB(Action callbackSucces) {
             Guard([&] { DataFilesLoader<List>(ShopCarData::FileName).UpdateData(cars); });
             if (callbackSucces) callbackSucces();
         })
+        .Execute(this);
+}
+
+void CarManager::CheckActiveCarTrading(std::function<void(bool)> successCallback) {
+    PhpRequest("CheckTrading")
+        .WhenSuccess([this, successCallback](const Json& reply) {
+            const std::optional<bool> isOpen = reply["CarTrading"].Flag();
+            if (!isOpen) return;
+            isActiveCarTrade = *isOpen;
+            if (successCallback) successCallback(*isOpen);
+        })
+        .WhenError([] { Log::Info("error"); })
         .Execute(this);
 }
 

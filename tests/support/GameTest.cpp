@@ -24,10 +24,13 @@ GameTest::GameTest() {
     MainBootstrapper::RegisterServices(dialogs);
     AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
     AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
-    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager"}) {
+    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager",
+                                "ExclusiveManager", "GameAchievements", "GoldMarket"}) {
         Instantiate(fmt::format("Prefabs/Managers/{}", manager));
     }
-    for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>"}) Build(manager);
+    for (const char* manager :
+         {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>", "<ReportManager/>"})
+        Build(manager);
     LoadingScreen::ins->Hide();
 }
 

@@ -12,6 +12,7 @@
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/SyncManager.h"
+#include "economy/gifts/SelectGiftDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/input/Input.h"
@@ -75,7 +76,7 @@ void MainMenuDialog::ResaveCars() {
 
 void MainMenuDialog::OnFrame() {
     const auto awaitsSecondPress = [this] { return Time::Now() - doubleClickStart <= doubleBackSeconds; };
-    if (Input::KeyReleased("Escape") && !IsClosed()) {
+    if (Input::KeyReleased("Escape") && !IsClosed() && !Dialogs().DialogIsOpened<SelectGiftDialog>()) {
         const bool second = awaitsSecondPress();
         doubleClickStart = second ? -1 : Time::Now();
         if (second) Engine::Current().Quit();

@@ -11,6 +11,7 @@
 #include "data/backups/LocalBackupsDialog.h"
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/SyncManager.h"
+#include "economy/gifts/PromocodesDialog.h"
 #include "modes/cameras/MainCameraController.h"
 #include "modes/controls/ControlSettingsDialog.h"
 #include "modes/graphics/GraphicsSettingsDialog.h"
@@ -73,7 +74,7 @@ void SettingsDialog::OpenLocalBackups() {
 
 void SettingsDialog::OpenPromocodesDialog() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(PromocodesDialog): open it
+    Dialogs().Open<PromocodesDialog>();
 }
 
 void SettingsDialog::SelectLanguage() {

@@ -10,6 +10,8 @@
 #include "backend/connectivity/InternetConnection.h"
 #include "backend/pictures/WWWTextureLoader.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "economy/market/GetCurrencyMarketDialog.h"
+#include "economy/offers/ExclusiveDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/CanvasGroup.h"
@@ -76,7 +78,7 @@ void TopPanelDialog::OpenSettings() {
 
 void TopPanelDialog::OpenGetGoldWindow() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(GetCurrencyMarketDialog): open it, requiring the network
+    Dialogs().Open<GetCurrencyMarketDialog>(true);
 }
 
 void TopPanelDialog::OpenUserProfileDialog() {
@@ -86,7 +88,7 @@ void TopPanelDialog::OpenUserProfileDialog() {
 }
 
 void TopPanelDialog::OpenExclusiveDialog() {
-    // TODO(ExclusiveDialog): open it
+    Dialogs().Open<ExclusiveDialog>();
 }
 
 } // namespace rz

@@ -13,7 +13,7 @@ namespace {
 constexpr int settlingFrames = 30;
 
 // The car is set up as the game does it, and left to settle on its wheels.
-Bitmap PhotographStockCar(const Plan& plan, const std::string& address) {
+Bitmap PhotographStockCar(const Plan& plan, const std::string& address, int width, int height) {
     const TemporaryFolder dataFolder;
     Engine engine({.dataFolder = dataFolder.Location()});
     Resources::MountFolder("unpacked", plan.contentFolder / "unpacked");
@@ -28,20 +28,27 @@ Bitmap PhotographStockCar(const Plan& plan, const std::string& address) {
     // The studio's own shadow is tighter, and stays inside the picture.
     car.Object().Find("ShadowProjector")->SetActive(false);
     return Studio::Photograph(
-        car.Object(), {.width = 512, .height = 288, .yaw = -42, .pitch = 9, .margin = 0.07f, .groundShadow = true});
+        car.Object(),
+        {.width = width, .height = height, .yaw = -42, .pitch = 9, .margin = 0.07f, .groundShadow = true});
+}
+
+void AddPhotograph(Plan& plan, const std::string& carID, const std::string& picture, int width, int height) {
+    const std::string model = "Bundles/Cars/" + carID;
+    plan.Add(
+        {picture,
+         {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"), plan.Made("Models/Tires"),
+          plan.Made("Materials/Car"), plan.Made("Materials/Paint"), plan.root / "src/content/stock/CarPreviews.cpp"},
+         [=, &plan](Outputs& out) { out.Write(picture, PhotographStockCar(plan, model, width, height).EncodePng()); }});
 }
 
 void PlanCarPreviews(Plan& plan) {
+    const std::string offers = Files::Read(plan.root / "assets/resources/Prefabs/Managers/ExclusiveManager.xml");
     for (const Path& file : plan.Sources("assets/cars", ".xml")) {
-        const std::string model = "Bundles/Cars/" + file.stem().string();
-        const std::string preview = fmt::format("AllCarsPreviews/{}.png", file.stem().string());
-        plan.Add({preview,
-                  {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"),
-                   plan.Made("Models/Tires"), plan.Made("Materials/Car"), plan.Made("Materials/Paint"),
-                   plan.root / "src/content/stock/CarPreviews.cpp"},
-                  [&plan, model, preview](Outputs& out) {
-                      out.Write(preview, PhotographStockCar(plan, model).EncodePng());
-                  }});
+        const std::string carID = file.stem();
+        AddPhotograph(plan, carID, fmt::format("AllCarsPreviews/{}.png", carID), 512, 288);
+        if (offers.find(fmt::format(R"(carID="{}")", carID)) == std::string::npos) continue;
+        AddPhotograph(plan, carID, fmt::format("ExclusiveSprites/{}_big.png", carID), 1280, 640);
+        AddPhotograph(plan, carID, fmt::format("ExclusiveSprites/{}_small.png", carID), 224, 128);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "economy/wallet/NotEnoughDialog.h"
 
+#include "app/dialogs/IDialogManager.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "economy/market/GetCurrencyMarketDialog.h"
 #include "economy/wallet/CurrencyItemID.h"
 #include "platform/gl/Texture.h"
 #include "platform/scene/RegisterComponent.h"
@@ -24,7 +26,7 @@ void NotEnoughDialog::OnOpen(const Params& param) {
 void NotEnoughDialog::GoToGoldMarket() {
     Close();
     if (notEnoughID != Currency::Gold || !InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
-    // TODO(GetCurrencyMarketDialog): open it
+    Dialogs().Open<GetCurrencyMarketDialog>();
 }
 
 } // namespace rz

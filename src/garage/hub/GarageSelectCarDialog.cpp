@@ -6,9 +6,14 @@
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/menu/MainMenuDialog.h"
+#include "app/navigation/INavigationManager.h"
 #include "car/CarManager.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "economy/dealer/CarShopDialog.h"
+#include "economy/dealer/MyCarsDialog.h"
+#include "economy/dealer/SellCarDialog.h"
+#include "economy/gifts/GiftsManager.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/hub/PhotoDialog.h"
 #include "garage/hub/TuningDialog.h"
@@ -39,7 +44,7 @@ RZ_COMPONENT(GarageSelectCarDialog);
 
 void GarageSelectCarDialog::OnOpen(const Params&) {
     // TODO(AccessoriesManager): clear setupedAccGroupsID
-    // TODO(GiftsManager): CheckGifts
+    GiftsManager::ins->CheckGifts();
     CarManager::ins->LoadCurrentCarIndex();
     if (GarageCameraAnimations::ins) GarageCameraAnimations::ins->camOrbit->SetEnabled(true);
     CarManager::ins->SpawnCurrentCarGarage();
@@ -92,7 +97,7 @@ void GarageSelectCarDialog::PreviousCar() {
 
 void GarageSelectCarDialog::OpenCarsList() {
     if (CarManager::ins->GetGarageCarsCount() == 0) return;
-    // TODO(MyCarsDialog): open it
+    Dialogs().Open<MyCarsDialog>();
 }
 
 void GarageSelectCarDialog::OpenPhotoDialog() {
@@ -108,11 +113,13 @@ void GarageSelectCarDialog::OpenTuningDialog() {
 }
 
 void GarageSelectCarDialog::OpenSellCar() {
-    // TODO(SellCarDialog): open it, with UpdateView (Owned) as its close callback
+    Dialogs().Open<SellCarDialog>(false, Owned(this, [this] { UpdateView(); }));
 }
 
 void GarageSelectCarDialog::OpenCarShop() {
-    // TODO(CarShopDialog): CloseAllDialogs, Navigation().To("Hangar").GoBundledScene(), then open it
+    Dialogs().CloseAllDialogs();
+    Navigation().To("Hangar").GoBundledScene();
+    Dialogs().Open<CarShopDialog>();
 }
 
 void GarageSelectCarDialog::GoToMap() {

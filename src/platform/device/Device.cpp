@@ -4,11 +4,13 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/gl/Gl.h"
 #include "platform/scene/Engine.h"
 
 namespace rz::Device {
@@ -22,6 +24,12 @@ struct DeviceState {
 
 bool OnDesktop() {
     return Engine::Current().Options().window && SDL_WasInit(SDL_INIT_VIDEO);
+}
+
+std::string GraphicsName() {
+    Service<Gpu>();
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "Unknown";
 }
 
 } // namespace
@@ -48,6 +56,14 @@ std::string OperatingSystem() {
 
 int SystemMemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+
+Description Describe() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    std::string model;
+    std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
+    return {locales && locales->language ? locales->language : "Unknown", SDL_GetPlatform(),
+            model.empty() ? "PC" : model, GraphicsName()};
 }
 
 bool HasPermission(const std::string& permission) {

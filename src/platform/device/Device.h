@@ -19,6 +19,15 @@ std::string OperatingSystem();
 
 int SystemMemoryMegabytes();
 
+// For a report to support.
+struct Description {
+    std::string language;
+    std::string platform;
+    std::string model;
+    std::string graphics;
+};
+Description Describe();
+
 // A desktop has nobody to ask, so a request is granted.
 bool HasPermission(const std::string& permission);
 void RequestPermission(const std::string& permission);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "economy/wallet/CurrencyItemID.h"
+#include "platform/core/Text.h"
+
+namespace rz {
+
+// What the backend holds for a device: gold or experience.
+struct Gift {
+    CurrencyItemID good = CurrencyItemID::NONE;
+    int amount = 1;
+    std::string deviceID;
+    std::string username;
+};
+BOOST_DESCRIBE_STRUCT(Gift, (), (good, amount, deviceID, username))
+
+// What a code grants: gold, money, experience, or the car of the model `extra`.
+struct PromoCode {
+    CurrencyItemID good = CurrencyItemID::NONE;
+    std::string extra;
+    int amount = 1;
+    std::string comment = "comment";
+    std::string promocode;
+    // The uses that are left.
+    int count = 1;
+
+    // As a code is sent and stored: in capitals, and without blanks.
+    static std::string Normalised(std::string_view typed) {
+        return std::string(Text::Trim(Text::Replace(Text::Upper(typed), " ", "")));
+    }
+};
+BOOST_DESCRIBE_STRUCT(PromoCode, (), (good, extra, amount, comment, promocode, count))
+
+} // namespace rz

@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "platform/core/Text.h"
+#include "platform/json/JsonMapping.h"
+#include "server/core/Call.h"
+#include "server/gifts/Gifts.h"
+#include "server/operator/Command.h"
+
+namespace rz::server {
+namespace {
+
+constexpr std::int64_t mostAmount = 100'000'000;
+
+struct Kind {
+    std::string_view name;
+    CurrencyItemID good;
+};
+constexpr Kind kinds[] = {{"gold", CurrencyItemID::GOLD_CURRENCY_ITEM_ID},
+                          {"money", CurrencyItemID::MONEY_CURRENCY_ITEM_ID},
+                          {"experience", CurrencyItemID::EXPERIENCE},
+                          {"car", CurrencyItemID::CAR_ITEM}};
+
+// Both bodies are plain text.
+Reply CheckGifts(Call& call) {
+    return ToJson(Gifts::Take(call.Db(), call.request.body));
+}
+
+Reply CheckPromo(Call& call) {
+    const std::optional<PromoCode> code = Gifts::UseCode(call.Db(), call.request.body);
+    if (!code) throw Refusal(404, "The code is unknown or spent");
+    return ToJson(*code);
+}
+
+const Register<Endpoint> actions{{"CheckGifts", Access::Anyone, CheckGifts},
+                                 {"CheckPromo", Access::Anyone, CheckPromo}};
+
+CurrencyItemID GoodNamed(const std::string& name) {
+    const auto kind = std::ranges::find(kinds, name, &Kind::name);
+    if (kind == std::end(kinds)) throw Error("\"{}\" is not gold, money, experience or car", name);
+    return kind->good;
+}
+
+std::string SendGift(Order& order) {
+    if (order.Text(1) != "gold" && order.Text(1) != "experience") throw Error("A gift is gold or experience");
+    if (!Text::IsPlainName(order.Text(0))) throw Error("\"{}\" is not a device's id", order.Text(0));
+    const Gift gift{GoodNamed(order.Text(1)), static_cast<int>(order.Integer(2, 1, mostAmount)), order.Text(0)};
+    Gifts::Send(order.Db(), gift);
+    return fmt::format("{} {} will be paid when {} next opens the garage", gift.amount, order.Text(1), gift.deviceID);
+}
+
+std::string Describe(const PromoCode& code) {
+    return fmt::format("{}: {} {}, uses left: {}", code.promocode,
+                       std::ranges::find(kinds, code.good, &Kind::good)->name,
+                       code.extra.empty() ? std::to_string(code.amount) : code.extra, code.count);
+}
+
+std::string AddCode(Order& order) {
+    PromoCode code{.good = GoodNamed(order.Text(1)), .promocode = PromoCode::Normalised(order.Text(0))};
+    if (!Text::IsPlainName(code.promocode)) throw Error("A code is made of Latin letters, digits, '-' and '_'");
+    if (code.good == CurrencyItemID::CAR_ITEM) {
+        code.extra = order.Text(2);
+        if (!Text::IsPlainName(code.extra)) throw Error("\"{}\" is not a model", code.extra);
+    } else {
+        code.amount = static_cast<int>(order.Integer(2, 1, mostAmount));
+    }
+    if (!order.Text(3).empty()) code.count = static_cast<int>(order.Integer(3, 1, mostAmount));
+    Gifts::AddCode(order.Db(), code);
+    return Describe(code);
+}
+
+std::string RemoveCode(Order& order) {
+    const std::string code = PromoCode::Normalised(order.Text(0));
+    if (!Gifts::RemoveCode(order.Db(), code)) throw Error("There is no code {}", code);
+    return "Removed " + code;
+}
+
+std::string ListCodes(Order& order) {
+    std::string lines;
+    for (const PromoCode& code : Gifts::Codes(order.Db())) lines += (lines.empty() ? "" : "\n") + Describe(code);
+    return lines.empty() ? "There are no codes" : lines;
+}
+
+const Register<Command> commands{
+    {"gift", "DEVICE gold|experience AMOUNT", "Sends a gift to a device", SendGift},
+    {"promo", "CODE gold|money|experience|car AMOUNT|MODEL [USES]", "Adds a promo code, for one use unless told",
+     AddCode},
+    {"promos", "", "Lists the promo codes", ListCodes},
+    {"remove-promo", "CODE", "Withdraws a promo code", RemoveCode},
+};
+
+} // namespace
+} // namespace rz::server

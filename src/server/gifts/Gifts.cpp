@@ -1,0 +1,69 @@
+#include "server/gifts/Gifts.h"
+
+#include "server/core/Migration.h"
+
+namespace rz::server::Gifts {
+namespace {
+
+const Register<Migration> schema{{100, R"(
+    CREATE TABLE gifts (
+        id INTEGER PRIMARY KEY,
+        device TEXT NOT NULL,
+        good INTEGER NOT NULL,
+        amount INTEGER NOT NULL);
+    CREATE INDEX gifts_by_device ON gifts (device);
+)"},
+                                 {110, R"(
+    CREATE TABLE promo_codes (
+        code TEXT PRIMARY KEY,
+        good INTEGER NOT NULL,
+        extra TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        uses_left INTEGER NOT NULL);
+)"}};
+
+PromoCode CodeOf(const SqlRow& row) {
+    return {.good = static_cast<CurrencyItemID>(row.Int(1)),
+            .extra = row.Text(2),
+            .amount = row.Int(3),
+            .promocode = row.Text(0),
+            .count = row.Int(4)};
+}
+
+} // namespace
+
+void Send(Database& db, const Gift& gift) {
+    db.Execute("INSERT INTO gifts (device, good, amount) VALUES (?, ?, ?)", gift.deviceID, gift.good, gift.amount);
+}
+
+std::vector<Gift> Take(Database& db, std::string_view deviceID) {
+    std::vector<Gift> gifts;
+    for (const SqlRow& row : db.Query("SELECT good, amount FROM gifts WHERE device = ? ORDER BY id", deviceID)) {
+        gifts.push_back({static_cast<CurrencyItemID>(row.Int(0)), row.Int(1), std::string(deviceID)});
+    }
+    if (!gifts.empty()) db.Execute("DELETE FROM gifts WHERE device = ?", deviceID);
+    return gifts;
+}
+
+void AddCode(Database& db, const PromoCode& code) {
+    db.Execute("INSERT OR REPLACE INTO promo_codes VALUES (?, ?, ?, ?, ?)", code.promocode, code.good, code.extra,
+               code.amount, code.count);
+}
+
+bool RemoveCode(Database& db, std::string_view code) {
+    return db.Execute("DELETE FROM promo_codes WHERE code = ?", code) > 0;
+}
+
+std::optional<PromoCode> UseCode(Database& db, std::string_view code) {
+    const auto row = db.QueryOne(
+        "UPDATE promo_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING *", code);
+    return row ? std::optional(CodeOf(*row)) : std::nullopt;
+}
+
+std::vector<PromoCode> Codes(Database& db) {
+    std::vector<PromoCode> codes;
+    for (const SqlRow& row : db.Query("SELECT * FROM promo_codes ORDER BY code")) codes.push_back(CodeOf(row));
+    return codes;
+}
+
+} // namespace rz::server::Gifts
