@@ -30,7 +30,9 @@ void MapDialogLocationItem::UpdateView() {
     locationCostText->SetText(std::to_string(locationData.goldCost));
     MoneyMultiplerText->SetText(fmt::format("×{}", locationData.locationMultiplerMoney));
     ExpMultiplerText->SetText(fmt::format("×{}", locationData.locationMultiplerExperience));
-    GetComponent<Widget>()->SetOffset((locationData.mapPosition - 0.5f) * GetComponent<Widget>()->Parent()->Size());
+    // The card hangs from the middle of the map's lower edge, by the tip of its pin.
+    Widget& card = *GetComponent<Widget>();
+    card.SetOffset((locationData.mapPosition - Vector2(0.5f, 1)) * card.Parent()->Size());
 }
 
 void MapDialogLocationItem::PlayLocation() {

@@ -6,6 +6,7 @@
 #include "platform/templates/Template.h"
 #include "platform/templates/Theme.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 namespace rz {
@@ -68,7 +69,11 @@ void KeyMappingDialog::Listen(std::optional<size_t> binding) {
 void KeyMappingDialog::ShowBindings() {
     for (size_t i = 0; i < _rows.size(); ++i) {
         ApplyStyle(*_rows[i], i == _listening ? "selected" : "unselected");
-        LabelOf(*_rows[i], "Chord").SetText(i == _listening ? "…" : ActionMap::Caption(_edited.ChordOf(i)));
+        const std::string chord = i == _listening ? "" : _edited.ChordOf(i);
+        LabelOf(*_rows[i], "Chord").SetText(chord.empty() ? "?" : ActionMap::Caption(chord));
+        SceneObject& arrow = *_rows[i]->FindDeep("Arrow");
+        arrow.SetActive(!ActionMap::Arrow(chord).empty());
+        arrow.GetComponent<Icon>()->SetIcon(ActionMap::Arrow(chord));
     }
 }
 

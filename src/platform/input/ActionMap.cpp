@@ -128,4 +128,9 @@ std::string ActionMap::Caption(std::string_view chord) {
     return held.append(pressed);
 }
 
+std::string_view ActionMap::Arrow(std::string_view chord) {
+    const auto control = std::ranges::find(Gamepad::Controls(), ControlOf(chord), &Gamepad::Control::name);
+    return control == Gamepad::Controls().end() ? "" : control->arrow;
+}
+
 } // namespace rz

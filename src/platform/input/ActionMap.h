@@ -47,8 +47,9 @@ public:
 
     // What the player is pressing now, if it is more than the shoulder buttons.
     static std::optional<std::string> HeldChord();
-    // Such as "LB + A".
+    // Such as "LB + D-pad", and "north".
     static std::string Caption(std::string_view chord);
+    static std::string_view Arrow(std::string_view chord);
 
 private:
     float Sum(std::string_view action, const std::vector<float>& values) const;

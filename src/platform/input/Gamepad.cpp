@@ -19,10 +19,13 @@ constexpr float fullTravel = SDL_JOYSTICK_AXIS_MAX;
 constexpr Gamepad::Control controls[] = {
     {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"back", "Back"}, {"start", "Start"},
     {"leftstick", "LS"}, {"rightstick", "RS"}, {"leftshoulder", "LB"}, {"rightshoulder", "RB"},
-    {"dpup", "↑"}, {"dpdown", "↓"}, {"dpleft", "←"}, {"dpright", "→"},
+    {"dpup", "D-pad", "north"}, {"dpdown", "D-pad", "south"},
+    {"dpleft", "D-pad", "west"}, {"dpright", "D-pad", "east"},
     {"lefttrigger", "LT"}, {"righttrigger", "RT"},
-    {"leftx-", "LS ←"}, {"leftx+", "LS →"}, {"lefty+", "LS ↑"}, {"lefty-", "LS ↓"},
-    {"rightx-", "RS ←"}, {"rightx+", "RS →"}, {"righty+", "RS ↑"}, {"righty-", "RS ↓"},
+    {"leftx-", "LS", "west"}, {"leftx+", "LS", "east"},
+    {"lefty+", "LS", "north"}, {"lefty-", "LS", "south"},
+    {"rightx-", "RS", "west"}, {"rightx+", "RS", "east"},
+    {"righty+", "RS", "north"}, {"righty-", "RS", "south"},
 };
 // clang-format on
 

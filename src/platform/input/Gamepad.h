@@ -14,6 +14,8 @@ struct Control {
     std::string_view name;
     // As it is printed on a pad.
     std::string_view caption;
+    // The icon for the way in which it is pushed, if it has one.
+    std::string_view arrow;
 };
 
 std::span<const Control> Controls();

@@ -32,7 +32,7 @@ void Button::OnBuild() {
     if (_showKey && !_key.empty()) {
         SceneObject& hint = SceneObject::Create("KeyHint", Object());
         hint.AddComponent<Label>().SetText(_key.front());
-        ApplyStyle(hint, "keyHint");
+        ApplyStyle(hint, _keyStyle);
     }
     OnRestyled();
 }

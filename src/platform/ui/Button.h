@@ -45,6 +45,7 @@ private:
     float _pressedScale = 1;
     // Shows the first of its keys, once a keyboard is in use.
     bool _showKey = false;
+    std::string _keyStyle = "keyHint";
     // Raises no global click event.
     bool _silent = false;
     Ref<Label> _madeCaption;
@@ -52,7 +53,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(Button, (Control), (onClick), (),
                          (_text, _translate, _icon, _textStyle, _textColor, _textSize, _iconColor, _iconSize,
-                          _pressedScale, _showKey, _silent, _madeCaption, _madeIcon))
+                          _pressedScale, _showKey, _keyStyle, _silent, _madeCaption, _madeIcon))
 };
 
 } // namespace rz
