@@ -19,6 +19,20 @@ private:
     BOOST_DESCRIBE_CLASS(HolidaysStuffSwitcher, (Component), (), (), (enableIfThisHoliday))
 };
 
+// Loads its template once it is shown, so that a decoration costs nothing on other days.
+class LoadedDecoration : public Component {
+public:
+    void OnStart() override {
+        BundlesBootstraper::ins->LoadAsset(
+            this, _address, [this](SceneObject& loaded) { loaded.SetParent(Object(), SceneObject::Keep::LocalPose); });
+    }
+
+private:
+    std::string _address;
+
+    BOOST_DESCRIBE_CLASS(LoadedDecoration, (Component), (), (), (_address))
+};
+
 // Dresses the garage for Christmas, and then goes.
 class WinterLoader : public Component {
 public:
@@ -61,6 +75,7 @@ private:
 };
 
 RZ_COMPONENT(HolidaysStuffSwitcher);
+RZ_COMPONENT(LoadedDecoration);
 RZ_COMPONENT(WinterLoader);
 
 } // namespace rz
