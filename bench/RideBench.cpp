@@ -22,11 +22,13 @@ void Ride(const std::string& name, int shadows) {
                    tap SequrityTermsDialog.Accept
                    tap MainMenuDialog.OpenGarage
                    tap GarageSelectCarDialog.GoToMap)");
-    // The garage is drawn too, so that what it leaves behind counts.
+    // The garage and the loading screen are drawn too, so that what they leave behind counts.
     game.GetEngine().RunFrame(0, true);
     player.Play(R"(tap SelectEventDialog.PlayFreeRideSingleplayer
                    tap FreerideScenesDialog.Selectlocation(City)
-                   press "Gas")");
+                   until scene FreerideHolder)");
+    game.GetEngine().RunFrame(0, true);
+    player.Play(R"(press "Gas")");
     const auto frame = [&] {
         game.GetEngine().RunFrame(1.0 / 45, true);
         Service<Gpu>().Finish();

@@ -1,5 +1,7 @@
 #include "car/bed/BedControlManager.h"
 
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
 #include "car/bed/BedDanceController.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -8,8 +10,8 @@ namespace rz {
 RZ_COMPONENT(BedControlManager);
 
 Ref<BedDanceController> BedControlManager::PlayersBed() {
-    // TODO(CarManager): the bedController of lastSpawnedCar, when the manager and that car exist.
-    return {};
+    const Ref<CarSettings> car = CarManager::ins ? CarManager::ins->lastSpawnedCar : nullptr;
+    return car ? car->bedController : nullptr;
 }
 
 void BedControlManager::OnCreate() {
