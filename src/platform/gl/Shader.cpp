@@ -24,12 +24,20 @@ void Attach(GLuint program, GLenum stage, std::string_view header, std::string_v
     throw Error("A {} shader does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
 }
 
+// A linked program has no more use for them, and the driver keeps their syntax trees.
+void DetachShaders(GLuint program) {
+    GLuint shaders[2] = {};
+    glGetAttachedShaders(program, 2, nullptr, shaders);
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 } // namespace
 
 Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_view header) {
     Attach(_program.Name(), GL_VERTEX_SHADER, header, vertex);
     Attach(_program.Name(), GL_FRAGMENT_SHADER, header, fragment);
     glLinkProgram(_program.Name());
+    DetachShaders(_program.Name());
 
     GLint linked = 0;
     glGetProgramiv(_program.Name(), GL_LINK_STATUS, &linked);
