@@ -12,7 +12,7 @@ namespace {
 
 // Faces +Z, and bends backwards by `curl` degrees on its way up.
 MeshData Panel(Vector2 size, Rect picture, float curl) {
-    const int rows = curl == 0 ? 1 : 4;
+    const int rows = curl == 0 ? 1 : 3;
     MeshData mesh;
     Vector3 middle(0, -size.y / 2, 0);
     for (int row = 0; row <= rows; ++row) {
@@ -139,7 +139,8 @@ void PlaceSheet::Add(const Markup& element, const Context& outer, Site& site) {
         AddCopy(element, resolved,
                 {outer.pose * placements[copy], outer.values, Attribute(resolved, "material", outer.material),
                  Attribute(resolved, "color", outer.color), Attribute(resolved, "stain", outer.stain),
-                 Attribute(resolved, "shade", outer.castsShade), Attribute(resolved, "fine", outer.fine)},
+                 Attribute(resolved, "shade", outer.castsShade), Attribute(resolved, "fine", outer.fine),
+                 Attribute(resolved, "silhouette", outer.silhouette)},
                 site);
     }
 }
@@ -171,7 +172,8 @@ void PlaceSheet::AddCopy(const Markup& element, const Markup& resolved, Context 
         const Markup& material = MaterialNamed(context.material, element);
         const bool lit = Attribute(material, "lit", true);
         site.pieces.push_back({std::move(mesh), context.material, context.color, context.stain, lit,
-                               lit && context.castsShade, context.fine, Attribute<bool>(material, "worldMapped")});
+                               lit && context.castsShade && !context.silhouette, context.fine, context.silhouette,
+                               Attribute<bool>(material, "worldMapped")});
     }
 }
 

@@ -30,6 +30,7 @@ private:
         float stain = 0;
         bool castsShade = true;
         bool fine = true;
+        bool silhouette = false;
     };
 
     void Read(const Path& file);

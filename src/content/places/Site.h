@@ -20,6 +20,8 @@ struct Site {
         bool castsShade = true;
         // It may be divided to follow the light.
         bool fine = true;
+        // Too thin to show in the vertices of the ground, its shadow is a flattened copy of it.
+        bool silhouette = false;
         // Its texture is laid by position, and is no picture.
         bool grained = false;
     };

@@ -56,9 +56,12 @@ public:
           _detail(Attribute(model, "detail", Unlimited)),
           _cell(Attribute<float>(model, "cell")),
           _hasDistantForm(Attribute<bool>(model, "distant")),
-          _hasFarForm(model.Find("far")) {}
+          _hasFarForm(model.Find("far")),
+          _shadowLevel(Attribute<float>(model, "shadowLevel")),
+          _sunward(Euler(Attribute<Vector3>(model, "sun")) * -Axis::Forward) {}
 
     void Add(const Site::Piece& piece) {
+        if (piece.silhouette && _shadowLevel > 0) AddSilhouette(piece);
         MeshData mesh = piece.mesh;
         if (_longest < Unlimited) DropUnderside(mesh);
         if (!piece.lit) {
@@ -98,6 +101,14 @@ private:
         node.mesh.Append(Painted(mesh, piece.color, piece.stain));
     }
 
+    void AddSilhouette(const Site::Piece& piece) {
+        MeshData flat{.positions = piece.mesh.positions, .uvs = piece.mesh.uvs, .indices = piece.mesh.indices};
+        for (Vector3& position : flat.positions) position -= _sunward * ((position.y - _shadowLevel) / _sunward.y);
+        flat.normals.assign(flat.positions.size(), Axis::Up);
+        const std::string material = piece.material == "Leaf" ? "LeafShadow" : "Shadow";
+        Node(material, material).mesh.Append(flat);
+    }
+
     void AddFar(const Site::Piece& piece, const MeshData& mesh) {
         if (!_hasFarForm || SurfaceOf(mesh) < (piece.grained || piece.material == "Plain" ? FarSmallestArea : 2))
             return;
@@ -124,6 +135,8 @@ private:
     float _cell;
     bool _hasDistantForm;
     bool _hasFarForm;
+    float _shadowLevel;
+    Vector3 _sunward;
 };
 
 } // namespace

@@ -72,6 +72,8 @@ struct Material {
     bool fog = true;
     // For what lies on another surface: wins the depth test against it.
     bool onSurface = false;
+    // A shadow that was made for the baked sun: drawn only under that one, and only with no shadow map.
+    bool bakedShadow = false;
     // Drawn last and through everything.
     bool overlay = false;
     // Blended surfaces are drawn by queue, then by their renderers' sorting orders, then from far to near.
@@ -81,6 +83,6 @@ struct Material {
 BOOST_DESCRIBE_STRUCT(Material, (),
                       (name, color, tintColor, colorStrength, texture, tiling, offset, repeat, worldMapped, lit,
                        diffuse, metallic, specular, specColor, roughness, coat, depth, flakes, emission, emissionMap,
-                       nightOnly, blend, opacity, twoSided, fog, onSurface, overlay, queue))
+                       nightOnly, blend, opacity, twoSided, fog, onSurface, bakedShadow, overlay, queue))
 
 } // namespace rz

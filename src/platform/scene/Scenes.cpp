@@ -1,5 +1,9 @@
 #include "platform/scene/Scenes.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/assets/AssetCache.h"
@@ -31,6 +35,10 @@ struct Request {
             return Fail(exception.what());
         }
         if (mode == Mode::Single) AssetCache::ReleaseUnused();
+#ifdef __GLIBC__
+        // Decoding leaves the workers' heaps full of holes that the game has no use for.
+        malloc_trim(0);
+#endif
         if (owner && callbacks.loaded) callbacks.loaded();
     }
 };

@@ -147,6 +147,7 @@ void SurfacePass::Draw(const DrawList::Item& item) {
 
     const Material& material = *item.material;
     if (material.blend == Blend::Additive && EmissionShare(material, _lighting.ambience) == 0) return;
+    if (material.bakedShadow && (!_lighting.bakedSun || _shadows)) return;
     unsigned features = FeaturesOf(material);
     const std::vector<Vector4> lamps = material.lit ? LampsOn(item.bounds) : std::vector<Vector4>();
     if (!lamps.empty()) features |= Programs::LampLit;
