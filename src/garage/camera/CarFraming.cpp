@@ -1,5 +1,7 @@
 #include "garage/camera/CarFraming.h"
 
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
 #include "garage/camera/CarFrame.h"
 #include "platform/display/Screen.h"
 #include "platform/render/Camera.h"
@@ -8,6 +10,11 @@
 #include "platform/vehicle/OrbitCamera.h"
 
 namespace rz {
+namespace {
+
+constexpr float nearest = 1;
+
+} // namespace
 
 RZ_COMPONENT(CarFraming);
 
@@ -16,15 +23,23 @@ void CarFraming::OnStart() {
 }
 
 Rect CarFraming::Subject() const {
+    const Ref<OrbitCamera> orbit = GetComponent<OrbitCamera>();
+    if (!orbit || !orbit->Enabled() || !orbit->target) return {-_subject / 2.0f, _subject};
+
+    const Vector3 ground = orbit->target->Position();
+    const Ref<CarSettings> car = CarManager::ins ? CarManager::ins->lastSpawnedCar : nullptr;
     Vector2 least, most;
-    if (const Ref<OrbitCamera> orbit = GetComponent<OrbitCamera>(); orbit && orbit->Enabled() && orbit->target) {
-        for (const Vector3& corner : _outline) {
-            for (const Vector3& mirror : {Vector3(1, 1, 1), Vector3(-1, 1, 1), Vector3(1, 1, -1), Vector3(-1, 1, -1)}) {
-                const Vector3 seen = Object().DirectionToLocal(corner * mirror - orbit->targetOffset);
-                const Vector2 point = Vector2(seen.x, -seen.y) / (seen.z + restDistance);
-                least = glm::min(least, point);
-                most = glm::max(most, point);
-            }
+    const auto include = [&](Vector3 point) {
+        const Vector3 seen = Object().DirectionToLocal(point - ground - orbit->targetOffset);
+        const Vector2 onPicture = Vector2(seen.x, -seen.y) / std::max(seen.z + restDistance, nearest);
+        least = glm::min(least, onPicture);
+        most = glm::max(most, onPicture);
+    };
+    for (const Vector3& corner : _outline) {
+        for (const Vector3& mirror : {Vector3(1, 1, 1), Vector3(-1, 1, 1), Vector3(1, 1, -1), Vector3(-1, 1, -1)}) {
+            // A raised body leaves its wheels where they were.
+            include(ground + corner * mirror);
+            if (car) include(car->Object().PointToWorld(corner * mirror));
         }
     }
     const Vector2 size = glm::max(most - least, _subject);
