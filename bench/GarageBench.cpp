@@ -38,13 +38,14 @@ void Garage() {
     for (const char* model : {"CherryPie", "Gumdrop", "Mesquite", "Jitterbug", "Sorbet"}) Own(model);
     player.Play("tap MainMenuDialog.OpenGarage\nwait 1");
 
-    // With the icon of the car that leaves, until the new one stands.
-    const double next = MedianSeconds(9, [&] {
+    const auto showNext = [&] {
         CarManager::ins->NextCarGarage();
         do player.RunFrame();
         while (!CarManager::ins->lastSpawnedCar);
-    });
-    Report("next-garage-car", 1000 * next, "ms");
+    };
+    // The first time round, each car that leaves is photographed for its icon.
+    Report("next-garage-car-with-icon", 1000 * MedianSeconds(5, showNext), "ms");
+    Report("next-garage-car", 1000 * MedianSeconds(15, showNext), "ms");
 
     player.Play("tap GarageSelectCarDialog.OpenTuningDialog\ntap TuningDialog.OpenPaintDialog");
     ReportSteps(player, "color-picker-step", "ColorSlidersPanel.SetHue");

@@ -6,6 +6,8 @@
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "economy/checkout/ZanShopManager.h"
+#include "garage/icons/RenderTextureToIcon.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -127,9 +129,13 @@ void CarManager::CreateCarIcon() {
     const SimpleCarData shown{currentCarData.carID, currentCarData.GarageID};
     // Another player's record may claim any id.
     if (shown.GarageID == socialProfileCarData.GarageID && GetCarByGarageId(shown.GarageID) != currentCarData) return;
-    if (Text::IsPlainName(shown.GarageID) && std::ranges::count(SimpleCarDataList(), shown) > 0) {
-        lastSpawnedCar->CreateCarIcon(shown.GarageID);
-    }
+    if (!Text::IsPlainName(shown.GarageID) || std::ranges::count(SimpleCarDataList(), shown) == 0) return;
+    // The photograph takes far longer than loading the next car does.
+    CarData& photographed = _photographed[shown.GarageID];
+    if (photographed == TunedCar() && std::filesystem::exists(RenderTextureToIcon::SaveIconPath(shown.GarageID)))
+        return;
+    lastSpawnedCar->CreateCarIcon(shown.GarageID);
+    photographed = TunedCar();
 }
 
 std::shared_ptr<Texture> CarManager::GetDefaultCarSprite(const std::string& carID) {

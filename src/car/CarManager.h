@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "car/loading/CarFabric.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
@@ -156,6 +158,8 @@ private:
     static void SetupParts(const CarData& data, CarSettings& car);
 
     CarFabric _pendingCar;
+    // By garage id: what each icon that was made in this run shows.
+    std::map<std::string, CarData> _photographed;
 
     BOOST_DESCRIBE_CLASS(CarManager, (Component),
                          (lastSpawnedCar, lastSpawnedBot, PlayerCarController, OpponentCarController, currentCarData,

@@ -1,6 +1,7 @@
 #include "garage/hub/PhotoDialog.h"
 
 #include "app/dialogs/IDialogManager.h"
+#include "car/CarManager.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Time.h"
@@ -10,6 +11,7 @@ namespace rz {
 RZ_COMPONENT(PhotoDialog);
 
 void PhotoDialog::BackButtonActions() {
+    CarManager::ins->ShowCarBottomAndFreeze(false);
     Dialogs().Open<GarageSelectCarDialog>();
     Time::SetScale(1);
     Close();
