@@ -3,6 +3,7 @@
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "car/vehicle/CarInput.h"
+#include "modes/bots/BotsManager.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/templates/Template.h"
@@ -87,7 +88,7 @@ void CarManager::SpawnRival(Rival rival, CarData data, Vector3 pos, Quaternion c
         OpponentCarController = car.carController;
         OpponentCarController->isBot = true;
         OpponentCarController->isOnlineOpponent = rival == Rival::OnlineOpponent;
-        // TODO(BotsManager): make OpponentCarController its currentActiveBot
+        if (BotsManager::ins) BotsManager::ins->currentActiveBot = OpponentCarController;
         if (done) done(car);
     };
     CarFabric(data.carID, show, std::move(onFailed));

@@ -2,6 +2,7 @@
 
 #include "car/hydraulics/BackSuspensionController.h"
 #include "car/hydraulics/FrontSuspensionController.h"
+#include "car/hydraulics/NewFrontSuspensionController.h"
 #include "car/vehicle/CarAudio.h"
 #include "car/vehicle/CarInput.h"
 #include "platform/core/Log.h"
@@ -76,8 +77,9 @@ void BaseCarController::Hop(DanceMoves move) {
     }
 }
 
+// A recording was made with the button's hop, and its rhythm fits no other.
 void BaseCarController::FrontHop() {
-    for (const auto& front : frontSuspension) front->Hope();
+    for (const auto& front : frontSuspension) isOnlineOpponent ? front->newController->Hop() : front->Hope();
 }
 
 void BaseCarController::BackHop() {

@@ -4,9 +4,13 @@
 #include "app/navigation/INavigationManager.h"
 #include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "car/CarManager.h"
 #include "modes/events/FreerideScenesDialog.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/events/MapDialog.h"
+#include "modes/hopping/FindingUserDialog.h"
+#include "modes/hopping/HoppingBetDialog.h"
+#include "modes/hopping/OnlineHoppingBetDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Toggle.h"
@@ -31,7 +35,7 @@ void SelectEventDialog::PlayDance() {
 
 void SelectEventDialog::PlayHopping() {
     Close();
-    // TODO(HoppingBetDialog): open it here, under the map
+    Dialogs().Open<HoppingBetDialog>();
     Dialogs().Open<MapDialog>();
 }
 
@@ -42,7 +46,14 @@ void SelectEventDialog::PlayOnlineHopping() {
 }
 
 void SelectEventDialog::FindingUsers() {
-    // TODO(FindingUserDialog): search, by theSameCar->IsOn(); then Close, open OnlineHoppingBetDialog and MapDialog
+    Dialogs().OpenWith<FindingUserDialog>(theSameCar->IsOn() ? CarManager::ins->currentCarData.carID : "Random",
+                                          Action(Owned(this, [this] { StartOnlineHopping(); })));
+}
+
+void SelectEventDialog::StartOnlineHopping() {
+    Close();
+    Dialogs().Open<OnlineHoppingBetDialog>();
+    Dialogs().Open<MapDialog>();
 }
 
 void SelectEventDialog::PlayFreeRideSingleplayer() {

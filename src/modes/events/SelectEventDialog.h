@@ -21,6 +21,7 @@ public:
 
 private:
     void FindingUsers();
+    void StartOnlineHopping();
 
     Ref<Button> danceButton;
     Ref<Button> hoppingButton;

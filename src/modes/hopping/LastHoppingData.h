@@ -18,6 +18,14 @@ struct LastHoppingData {
     std::vector<float> HoppingSeconds3;
     std::vector<float> PushDownSeconds3;
 
+    // For the rounds 1 to 3.
+    std::vector<float>& Hops(int round) {
+        return round == 1 ? HoppingSeconds1 : round == 2 ? HoppingSeconds2 : HoppingSeconds3;
+    }
+    std::vector<float>& Pushes(int round) {
+        return round == 1 ? PushDownSeconds1 : round == 2 ? PushDownSeconds2 : PushDownSeconds3;
+    }
+
     bool operator==(const LastHoppingData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(LastHoppingData, (),

@@ -1,5 +1,6 @@
 #include "modes/scene/GameSceneController.h"
 
+#include "app/UIManager.h"
 #include "app/bundles/BundlesBootstraper.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/navigation/INavigationManager.h"
@@ -8,9 +9,12 @@
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "car/vehicle/CarInput.h"
+#include "economy/wallet/ICreditsManager.h"
+#include "modes/bots/BotsManager.h"
 #include "modes/cameras/MainCameraManager.h"
 #include "modes/controls/GameplayControlDialog.h"
 #include "modes/events/GameEventsManager.h"
+#include "modes/hopping/GameplayHoppingDialog.h"
 #include "modes/scene/FreerideLocation.h"
 #include "modes/scene/LocationParams.h"
 #include "platform/core/Log.h"
@@ -19,8 +23,18 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
+#include "platform/translation/Translation.h"
 
 namespace rz {
+namespace {
+
+void CallOffDuel() {
+    Wallet().GiveCurrency(Currency::Money, std::exchange(GameEventsManager::ins->CurrentBet, 0));
+    Dialogs().Close<GameplayHoppingDialog>();
+    UIManager::ins->ShowErrorMessageAndGoToGarage(Translate("The cars could not be loaded. Your stake is returned."));
+}
+
+} // namespace
 
 RZ_COMPONENT(GameSceneController);
 
@@ -96,31 +110,52 @@ void GameSceneController::SetupShowDance() {
 
 void GameSceneController::SetupRepeatorDance() {
     CarManager::ins->DestroyLastSpawnedCars();
-    const SceneObject& anchor = *LocationParams::ins->repeatorModePlayerPosition;
-    SpawnPlayer(anchor.Position(), anchor.Rotation(), [](CarSettings&) {
-        // TODO(BotsManager): put a random bot at repeatorModeBotPosition, and do the rest when it is ready
+    const auto start = [](CarSettings&) {
         MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->repeatorModeCameraPosition);
         LocationParams::ins->ShowSets(false);
         Dialogs().CloseAllDialogs();
         // TODO(GameplayRepeatorDialog): open it
+    };
+    const SceneObject& anchor = *LocationParams::ins->repeatorModePlayerPosition;
+    SpawnPlayer(anchor.Position(), anchor.Rotation(), [start](auto&) {
+        BotsManager& bots = *BotsManager::ins;
+        const SceneObject& place = *LocationParams::ins->repeatorModeBotPosition;
+        bots.InstantiateBot(bots.GetRandomBotInfo().id, place.Position(), place.Rotation(), start);
     });
 }
 
 void GameSceneController::SetupHopping() {
     Dialogs().CloseAllDialogs();
-    // TODO(GameplayHoppingDialog): open it with GameEventsManager::ins->isOnline
+    Dialogs().OpenWith<GameplayHoppingDialog>(GameEventsManager::ins->isOnline);
     HoppingRoundRespawn();
     MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->hoppingCameraPosition);
     LocationParams::ins->ShowSets(true);
 }
 
 void GameSceneController::HoppingRoundRespawn(Action succes) {
+    // Cars that are still on their way are as good as new ones.
+    _duelCarsReady = std::move(succes);
+    if (std::exchange(_spawningDuel, true)) return;
     CarManager::ins->DestroyLastSpawnedCars();
     const SceneObject& anchor = *LocationParams::ins->hoppingPlayerPosition;
-    SpawnPlayer(anchor.Position(), anchor.Rotation(), [succes = std::move(succes)](CarSettings&) {
-        // TODO(BotsManager): put the online opponent or the bot at hoppingBotPosition, and call back when it is ready
-        if (succes) succes();
+    CarManager::ins->SpawnCurrentCarOnLocation(anchor.Position(), anchor.Rotation(), false, false,
+                                               Owned(this, [this](CarSettings&) { SpawnRival(); }), CallOffDuel);
+}
+
+void GameSceneController::SpawnRival() {
+    const GameEventsManager& events = *GameEventsManager::ins;
+    const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
+    const auto ready = Owned(this, [this](CarSettings&) {
+        _spawningDuel = false;
+        if (const Action callback = std::exchange(_duelCarsReady, {})) callback();
     });
+    if (events.isOnline) {
+        BotsManager::InstantiateOnlineOpponent(events.onlineOpponentData.value().GarageCarData.value(),
+                                               place.Position(), place.Rotation(), ready, CallOffDuel);
+    } else {
+        BotsManager::ins->InstantiateBot(events.hoppingOponentID, place.Position(), place.Rotation(), ready,
+                                         CallOffDuel);
+    }
 }
 
 void GameSceneController::OnPhysicsStep() {

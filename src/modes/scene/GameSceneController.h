@@ -42,7 +42,11 @@ private:
     void SetupRepeatorDance();
     void SetupHopping();
     void SpawnPlayer(Vector3 position, Quaternion rotation, std::function<void(CarSettings&)> spawned);
+    void SpawnRival();
     void HoldDancingCar();
+
+    bool _spawningDuel = false;
+    Action _duelCarsReady;
 
     // The dancing car's.
     Ref<RigidBody> carRigidbody;

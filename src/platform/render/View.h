@@ -16,6 +16,8 @@ BOOST_DESCRIBE_ENUM(ClearMode, Sky, Color, Depth, Nothing)
 struct Lens {
     // From the bottom to the top of the picture.
     float fieldOfView = 60;
+    // A narrower picture sees as wide as one of this shape does, and so more above and below.
+    float minAspect = 0;
     bool orthographic = false;
     // Half the picture's height, in metres.
     float orthographicSize = 5;
@@ -29,8 +31,8 @@ struct Lens {
 };
 
 BOOST_DESCRIBE_STRUCT(Lens, (),
-                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, clear, background,
-                       shift))
+                      (fieldOfView, minAspect, orthographic, orthographicSize, nearClip, farClip, cullingMask, clear,
+                       background, shift))
 
 struct View : Lens {
     Vector3 position;

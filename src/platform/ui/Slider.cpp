@@ -12,6 +12,7 @@ RZ_COMPONENT(Slider);
 
 float Slider::Limited(float value) const {
     if (std::isnan(value)) return _min;
+    if (_step > 0) value = _min + std::round((value - _min) / _step) * _step;
     // Adding zero turns a rounded -0 into 0.
     return std::clamp(_wholeNumbers ? std::round(value) + 0.0f : value, std::min(_min, _max), std::max(_min, _max));
 }

@@ -42,6 +42,8 @@ private:
     float _max = 1;
     float _value = 0;
     bool _wholeNumbers = false;
+    // Above 0, it stops only at multiples of this from `min`.
+    float _step = 0;
     bool _vertical = false;
     float _thickness = 8;
     float _handleSize = 32;
@@ -51,7 +53,7 @@ private:
     Color _handleShadow = Colors::Clear;
 
     BOOST_DESCRIBE_CLASS(Slider, (Control), (onChange), (),
-                         (_min, _max, _value, _wholeNumbers, _vertical, _thickness, _handleSize, _trackColor,
+                         (_min, _max, _value, _wholeNumbers, _step, _vertical, _thickness, _handleSize, _trackColor,
                           _fillColor, _handleColor, _handleShadow))
 };
 

@@ -8,7 +8,10 @@ namespace rz {
 RZ_COMPONENT(VirtualButton);
 
 void VirtualButton::OnPressedChanged(bool pressed) {
-    const auto feed = pressed ? VirtualInput::Press : VirtualInput::Release;
+    const auto feed = [&](const std::string& button) {
+        if (pressed) VirtualInput::Press(button);
+        if (pressed == _momentary) VirtualInput::Release(button);
+    };
     if (!_button.empty()) feed(_button);
     for (const std::string& button : _with) feed(button);
     if (!_axis.empty()) VirtualInput::SetAxis(_axis, this, pressed ? _axisValue : 0);

@@ -22,8 +22,11 @@ private:
     std::vector<std::string> _with;
     std::string _axis;
     float _axisValue = 1;
+    // However long the finger stays, the button is only tapped.
+    bool _momentary = false;
 
-    BOOST_DESCRIBE_CLASS(VirtualButton, (Button), (onPress, onRelease), (), (_button, _with, _axis, _axisValue))
+    BOOST_DESCRIBE_CLASS(VirtualButton, (Button), (onPress, onRelease), (),
+                         (_button, _with, _axis, _axisValue, _momentary))
 };
 
 } // namespace rz

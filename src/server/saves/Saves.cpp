@@ -80,6 +80,16 @@ std::optional<std::string> CarRecord(Database& db, UserId player, std::string_vi
     return TextOf(db.QueryOne("SELECT record FROM garage WHERE player = ? AND garage_id = ?", player, garageId));
 }
 
+std::optional<Recording> AnyRecording(Database& db, UserId except, std::string_view carId) {
+    const auto row = db.QueryOne(
+        "SELECT saves.player, last_hopping, garage_id FROM saves"
+        " JOIN garage ON garage.player = saves.player AND garage_id = hopping_car"
+        " WHERE saves.player != ?1 AND NOT hidden AND ?2 IN ('', car_id) ORDER BY random() LIMIT 1",
+        except, carId);
+    if (!row) return {};
+    return Recording{row->Integer(0), row->Text(1), CarRecord(db, row->Integer(0), row->Text(2)).value()};
+}
+
 void Withdraw(Database& db, UserId player, std::string_view garageId) {
     db.Execute("INSERT OR REPLACE INTO withdrawn_cars VALUES (?, ?, 'new')", player, garageId);
 }

@@ -48,6 +48,15 @@ std::optional<SavedCar> FindCar(Database& db, UserId player, std::string_view ga
 // The car record's JSON.
 std::optional<std::string> CarRecord(Database& db, UserId player, std::string_view garageId);
 
+struct Recording {
+    UserId player;
+    // JSON.
+    std::string lastHopping;
+    std::string carRecord;
+};
+// A random one of the other players' last duels whose car they still own and show; of any model if `carId` is empty.
+std::optional<Recording> AnyRecording(Database& db, UserId except, std::string_view carId);
+
 // The game is told to remove the car, and told again whenever an upload brings it back.
 void Withdraw(Database& db, UserId player, std::string_view garageId);
 // The player may own that car again. False when it was not withdrawn.
