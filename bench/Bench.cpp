@@ -53,18 +53,19 @@ double MedianSeconds(int runs, const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+double CpuSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec + time.tv_nsec * 1e-9;
+}
+
 void ReportFrames(const std::string& name, int frames, const std::function<void()>& frame) {
-    const auto cpuSeconds = [](clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return time.tv_sec + time.tv_nsec * 1e-9;
-    };
     frame();
-    const double all = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double main = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double all = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double main = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     Report(name, 1 / MedianSeconds(frames, frame), "frames/s");
-    Report(name + ".cpu", (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all) * 1000 / frames, "ms");
-    Report(name + ".main-thread", (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main) * 1000 / frames, "ms");
+    Report(name + ".cpu", (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all) * 1000 / frames, "ms");
+    Report(name + ".main-thread", (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main) * 1000 / frames, "ms");
 }
 
 double PeakMemoryMiB() {

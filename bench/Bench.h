@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ void Report(std::string_view name, double value, std::string_view unit);
 
 double SecondsOf(const std::function<void()>& work);
 double MedianSeconds(int runs, const std::function<void()>& work);
+// Unlike the time on the wall, this says something on a busy machine too.
+double CpuSeconds(clockid_t clock);
 double PeakMemoryMiB();
 // The frame rate, and the processor time of a frame, which says something on a busy machine too.
 void ReportFrames(const std::string& name, int frames, const std::function<void()>& frame);

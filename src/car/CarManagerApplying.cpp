@@ -6,6 +6,7 @@
 #include "car/records/CompleteRecord.h"
 #include "car/vehicle/CarAudio.h"
 #include "economy/checkout/ZanShopManager.h"
+#include "garage/decals/NewDecalsManager.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace rz {
@@ -79,7 +80,7 @@ void CarManager::LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning
         car.BackingAndRemovingMeshes();
         car.CombineRims();
     }
-    // TODO(NewDecalsManager): SpawnAllDecalsToCar(car, data, false)
+    NewDecalsManager::ins->SpawnAllDecalsToCar(car, data);
     if (tuning || isAutodealer) car.carController->Handbrake(true);
 }
 
@@ -102,7 +103,7 @@ void CarManager::ApplyToRival(Rival rival, CarSettings& car, CarData data) {
     SetupParts(data, car);
     // TODO(AccessoriesManager): SpawnAllAccessoriesToCar(car, data), which must leave the working copy alone
     car.painter.LoadCar(data, false);
-    // TODO(NewDecalsManager): SpawnAllDecalsToCar(car, data, true), which must leave the working copy alone
+    NewDecalsManager::ins->SpawnAllDecalsToCar(car, data);
 }
 
 void CarManager::SetupParts(const CarData& data, CarSettings& car) {

@@ -35,7 +35,8 @@ public:
     std::vector<Ref<MeshRenderer>> chromeAll, texturedDetailsAll, suspensionRenderer;
     Ref<SceneObject> curbFeelers, interior;
     Ref<SceneObject> camHoodView, camWheelView;
-    // The holders on the body stand at the car's origin, and the attached ones at the bed's pivot.
+    // The accessories' holder stands at the car's origin, the decals' above it, and the attached ones at the bed's
+    // pivot.
     Ref<SceneObject> decalsContent, attacheddecalsContent;
     Ref<SceneObject> accessoriesContent, attachedAccessoriesContent;
     // All that goes when the bed is taken off: its meshes, lamps and decals, but not its accessories.

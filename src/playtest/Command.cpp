@@ -72,6 +72,12 @@ Command ParseAction(const std::string& verb, Words& words) {
             player.RunFrame();
         };
     }
+    if (verb == "twist") {
+        return [degrees = static_cast<float>(words.Number())](Player& player) {
+            Input::Send({InputEvent::Kind::RightDrag, 0, Screen::Size() / 2.0f, {degrees / 360 * Screen::Size().x, 0}});
+            player.RunFrame();
+        };
+    }
     if (verb == "key") {
         return [name = words.Text(), seconds = words.AtEnd() ? 0 : words.Number()](Player& player) {
             player.Key(name, seconds);

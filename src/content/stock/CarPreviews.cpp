@@ -2,6 +2,7 @@
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "content/builder/Recipe.h"
+#include "garage/decals/DecalMaterials.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Studio.h"
 #include "platform/scene/Engine.h"
@@ -25,6 +26,7 @@ Bitmap PhotographStockCar(const Plan& plan, const std::string& address, int widt
     CarSettings& car = CarManager::PlaceCar(*Template::Load(address), {});
     CarManager::ins->LoadAndApplyCarData(car, car.carData, false, false, true);
     for (int frame = 0; frame < settlingFrames; ++frame) engine.RunFrame(1.0 / 30);
+    Service<DecalMaterials>().FinishLoading();
     // The studio's own shadow is tighter, and stays inside the picture.
     car.Object().Find("ShadowProjector")->SetActive(false);
     return Studio::Photograph(
@@ -37,7 +39,8 @@ void AddPhotograph(Plan& plan, const std::string& carID, const std::string& pict
     plan.Add(
         {picture,
          {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"), plan.Made("Models/Tires"),
-          plan.Made("Materials/Car"), plan.Made("Materials/Paint"), plan.root / "src/content/stock/CarPreviews.cpp"},
+          plan.Made("Materials/Car"), plan.Made("Materials/Paint"), plan.Made("Materials/Decal.material"),
+          plan.Made("Catalogue/Decals.png"), plan.root / "src/content/stock/CarPreviews.cpp"},
          [=, &plan](Outputs& out) { out.Write(picture, PhotographStockCar(plan, model, width, height).EncodePng()); }});
 }
 

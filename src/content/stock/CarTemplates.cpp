@@ -11,6 +11,8 @@ namespace {
 constexpr float usualTireRadius = 0.33f;
 constexpr float usualClearance = 0.16f;
 constexpr float bigCarStockRadius = 0.6f;
+// A new decal starts this far below its holder, so that a design fits a high car as well as a low one.
+constexpr float decalsAboveFlanks = 0.5f;
 
 constexpr std::string_view beam =
     R"(<Light name="Beam" type="Spot" position="0 {} {}" rotation="9 0 0" color="#FFEFD0" )"
@@ -120,7 +122,12 @@ std::string DescribeBed(const CarDescription::Bed& bed) {
                        bed.size.x / 2, bed.size.y / 2);
 }
 
-std::string DescribeCar(const CarDescription& car) {
+// In place, so that the model's record is whole in its own bundle.
+std::string DescribeLivery(const Path& file) {
+    return Text::Replace(Files::Read(file), "<Set>", R"(<Set member="carData.tuning.decals">)");
+}
+
+std::string DescribeCar(const CarDescription& car, const std::string& livery) {
     const ModelData model = BuildCar(car);
     Nodes nodes;
     Gather(model, nodes);
@@ -137,9 +144,10 @@ std::string DescribeCar(const CarDescription& car) {
     if (car.tireRadius > usualTireRadius)
         xml += fmt::format(R"( isBigCar="true" blockSlabsRims="true" stockRadius="{}")", bigCarStockRadius);
     if (car.bed) xml += R"( bedController="#BedController")";
-    xml += ">\n" + DescribeRecord(car);
+    xml += ">\n" + DescribeRecord(car) + livery;
     xml += fmt::format("  <Model src=\"Bundles/Cars/{}.glb\">\n{}  </Model>\n", car.id, DescribeNodes(nodes));
     if (car.bed) xml += DescribeBed(*car.bed);
+    xml += fmt::format("  <Node find=\"decalsContent\" position=\"0 {} 0\"/>\n", hull.center.y + decalsAboveFlanks);
 
     // Lids show their own lit lenses; elsewhere the lenses go on and off with the beam.
     const float lampHeight = hull.center.y + 0.1f;
@@ -160,8 +168,13 @@ std::string DescribeCar(const CarDescription& car) {
 void PlanCarTemplates(Plan& plan) {
     for (const Path& file : plan.Sources("assets/cars", ".xml")) {
         const std::string address = fmt::format("Bundles/Cars/{}.xml", file.stem().string());
-        plan.Add({address, {file, "src/content/cars", "src/content/stock/CarTemplates.cpp"}, [=](Outputs& out) {
-                      out.Write(address, DescribeCar(CarDescription::Read(file)));
+        std::vector<Path> inputs{file, "src/content/cars", "src/content/stock/CarTemplates.cpp"};
+        const Path livery = plan.root / "assets/resources/Liveries" / file.filename();
+        const bool decorated = std::filesystem::exists(livery);
+        if (decorated) inputs.push_back(livery);
+        plan.Add({address, inputs, [=](Outputs& out) {
+                      out.Write(address,
+                                DescribeCar(CarDescription::Read(file), decorated ? DescribeLivery(livery) : ""));
                   }});
     }
 }

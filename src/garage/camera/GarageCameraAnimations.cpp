@@ -1,6 +1,7 @@
 #include "garage/camera/GarageCameraAnimations.h"
 
 #include "garage/camera/CarFraming.h"
+#include "garage/decals/NewDecalsManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/tween/Tween.h"
@@ -95,7 +96,7 @@ void GarageCameraAnimations::SetupDfaultClampDistance() {
 }
 
 void GarageCameraAnimations::SetSide(DecalSide side) {
-    // TODO(NewDecalsManager): keep the side in lastSide
+    if (NewDecalsManager::ins) NewDecalsManager::ins->lastSide = side;
     switch (side) {
         case DecalSide::LEFT: return DecalsLeftAnimation();
         case DecalSide::RIGHT: return DecalsRightAnimation();

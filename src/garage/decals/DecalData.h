@@ -43,4 +43,20 @@ inline DecalPlacement GetPlacementFromDecal(const DecalData& decal) {
     return PlacementOf(decal.decalSide);
 }
 
+inline bool IsDecalOnGlass(const DecalData& decal) {
+    return GetPlacementFromDecal(decal) == DecalPlacement::GLASSES;
+}
+
+inline bool IsDecalOnChrome(const DecalData& decal) {
+    return GetPlacementFromDecal(decal) == DecalPlacement::CHROME;
+}
+
+inline bool IsDecalOnDetails(const DecalData& decal) {
+    return GetPlacementFromDecal(decal) == DecalPlacement::DETAILS;
+}
+
+inline bool IsDecalOnAccessories(const DecalData& decal) {
+    return GetPlacementFromDecal(decal) == DecalPlacement::ACCESSORIES;
+}
+
 } // namespace rz

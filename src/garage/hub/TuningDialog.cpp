@@ -14,6 +14,8 @@
 #include "economy/checkout/ZanShopManager.h"
 #include "economy/rims/BuyRimsDialog.h"
 #include "garage/camera/GarageCameraAnimations.h"
+#include "garage/cloning/CloneProjectsDialog.h"
+#include "garage/decals/lists/DecalsDialog.h"
 #include "garage/details/TuningDetailsDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "garage/paint/PaintCarDialog.h"
@@ -85,7 +87,7 @@ void TuningDialog::OpenEngineSoundDialog() {
 }
 
 void TuningDialog::OpenVinylsDialog() {
-    // TODO(DecalsDialog): SwitchTo it
+    SwitchTo<DecalsDialog>();
 }
 
 void TuningDialog::OpenAccessoriesDialog() {
@@ -97,7 +99,7 @@ void TuningDialog::OpenRimsEditorDialog() {
 }
 
 void TuningDialog::OpenCloningDialog() {
-    // TODO(CloneProjectsDialog): SwitchTo it
+    SwitchTo<CloneProjectsDialog>();
 }
 
 void TuningDialog::SaveBuild() {

@@ -9,6 +9,10 @@ namespace rz {
 class Grid : public UiLayout {
 public:
     int ColumnCount(float insideWidth) const;
+    void SetCellSize(Vector2 size) {
+        ChangeLayout(_cellWidth, size.x);
+        ChangeLayout(_cellHeight, size.y);
+    }
 
     UiExtent MeasureChildren(int axis, float insideWidth) override;
     void ArrangeChildren() override;

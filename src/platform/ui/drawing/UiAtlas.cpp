@@ -75,26 +75,36 @@ UiAtlas::GlyphCell UiAtlas::Glyph(GlyphId glyph, float size, float shift, float 
                            {image.bearing - 1, cell}};
 }
 
-std::optional<Rect> UiAtlas::Picture(const Texture& picture, float scale) {
+std::optional<Rect> UiAtlas::Picture(const Texture& picture, Rect region, float scale) {
+    if (const std::optional<Rect> whole = Keep(picture, {{0, 0}, {1, 1}}, scale)) {
+        return Rect{whole->position + region.position * whole->size, region.size * whole->size};
+    }
+    // Of a large sheet of sprites, only those that are shown.
+    const bool isSprite = region.size.x > 0 && region.size.y > 0 && std::max(region.size.x, region.size.y) < 0.5f;
+    return isSprite ? Keep(picture, region, scale) : std::nullopt;
+}
+
+std::optional<Rect> UiAtlas::Keep(const Texture& picture, Rect region, float scale) {
     // In steps, so that a picture that grows or shrinks is not copied anew in each frame.
     const float stepped = std::min(std::exp2(std::ceil(std::log2(scale) * 2) / 2), 1.0f);
-    const glm::ivec2 size = glm::max(glm::round(picture.Size() * stepped), 1.0f);
+    const glm::ivec2 size = glm::max(glm::round(picture.Size() * region.size * stepped), 1.0f);
     if (picture.Address().empty() || std::max(size.x, size.y) > largestPicture) return {};
-    const std::pair key(picture.Address(), size.x);
+    const glm::ivec4 part(glm::round(Vector4(region.position * picture.Size(), region.size * picture.Size())));
+    const std::pair key(picture.Address(), std::array{size.x, part.x, part.y, part.z, part.w});
     if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
 
     const Rect place{Allocate(size + 2) + 1, size};
-    Copy(picture, place);
+    Copy(picture, region, place);
     return _pictures[key] = {place.position / _texture.Size(), place.size / _texture.Size()};
 }
 
-void UiAtlas::Copy(const Texture& picture, Rect to) const {
+void UiAtlas::Copy(const Texture& picture, Rect from, Rect to) const {
     // Its edge is repeated for a pixel all round.
     const Rect outer = Expanded(to, 1);
     std::vector<ShapeVertex> quad;
     for (const int corner : {0, 1, 2, 2, 1, 3}) {
         const Vector2 position = outer.position + outer.size * Vector2(corner % 2, corner / 2);
-        quad.push_back({position, (position - to.position) / to.size, Vector4(1)});
+        quad.push_back({position, from.position + from.size * (position - to.position) / to.size, Vector4(1)});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.GlName(), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <unordered_map>
 
@@ -29,8 +30,9 @@ public:
     Vector2 WhiteUv() const { return Vector2(whiteSide / 2) / _texture.Size(); }
     // In pixels, as Fonts::Rasterize takes them.
     GlyphCell Glyph(GlyphId glyph, float size, float shift, float thicken);
-    // None for a picture that is shown large, or that may change. Leaves the screen as the target.
-    std::optional<Rect> Picture(const Texture& picture, float scale);
+    // Where it keeps that region of the picture. None for one that is shown large, or that may change. Leaves the
+    // screen as the target.
+    std::optional<Rect> Picture(const Texture& picture, Rect region, float scale);
 
 private:
     static constexpr int side = 2048;
@@ -48,7 +50,8 @@ private:
     glm::ivec2 Allocate(glm::ivec2 size);
     void Clear();
     void Upload(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& pixels) const;
-    void Copy(const Texture& picture, Rect to) const;
+    std::optional<Rect> Keep(const Texture& picture, Rect region, float scale);
+    void Copy(const Texture& picture, Rect from, Rect to) const;
 
     const ShapeShader& _shader;
     Action _beforeClearing;
@@ -56,7 +59,7 @@ private:
     GlObject _framebuffer{GlObject::Kind::Framebuffer};
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, GlyphCell> _glyphs;
-    std::map<std::pair<std::string, int>, Rect> _pictures;
+    std::map<std::pair<std::string, std::array<int, 5>>, Rect> _pictures;
 };
 
 } // namespace rz

@@ -118,10 +118,9 @@ Rect UiRenderer::UseTextureOf(const UiShape& shape, Vector2 pixels) {
         return {_atlas.WhiteUv(), {}};
     }
     const Vector2 scale = pixels / glm::max(shape.texture->Size() * glm::abs(shape.region.size), 1.0f);
-    const std::optional<Rect> cell = _atlas.Picture(*shape.texture, std::max(scale.x, scale.y));
+    const std::optional<Rect> cell = _atlas.Picture(*shape.texture, shape.region, std::max(scale.x, scale.y));
     Use(cell ? nullptr : shape.texture);
-    if (!cell) return shape.region;
-    return {cell->position + shape.region.position * cell->size, shape.region.size * cell->size};
+    return cell.value_or(shape.region);
 }
 
 void UiRenderer::Draw(const UiShape& shape) {

@@ -1,0 +1,89 @@
+#include "Bench.h"
+#include "app/Game.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
+#include "economy/checkout/ZanShopManager.h"
+#include "garage/decals/projection/Decal.h"
+#include "platform/core/Random.h"
+#include "platform/display/Screen.h"
+#include "platform/gl/Gpu.h"
+#include "platform/render/MeshRenderer.h"
+#include "playtest/Player.h"
+
+namespace rz::bench {
+namespace {
+
+// From a hand's size to a door's, all over the left side and the top; those on the side are mirrored.
+std::vector<DecalData> FullSetOfDecals() {
+    RandomSequence random;
+    const std::vector<DecalAtlas>& atlases = ZanShopManager::ins->decalsAtlases;
+    std::vector<DecalData> decals;
+    for (int i = 0; i < 300; ++i) {
+        const auto& sprites = atlases[i % atlases.size()].atlasDecals;
+        const bool onTop = i % 3 == 2;
+        const float size = random.Range(0.3f, 2.0f);
+        DecalData decal =
+            DecalData::New(std::to_string(i), sprites[i % sprites.size()].id, onTop ? DecalSide::TOP : DecalSide::LEFT);
+        decal.color = {random.Value(), random.Value(), random.Value()};
+        decal.position = {onTop ? random.Range(-0.7f, 0.7f) : 0, random.Range(-0.7f, -0.3f), random.Range(-2.5f, 2.3f)};
+        decal.rotation = onTop ? Vector3(0, 0, 90) : Vector3(0, 180, 0);
+        decal.scale = {1.5f, size, size};
+        decal.mirror = !onTop;
+        decals.push_back(decal);
+    }
+    // The one that is dragged is as long as half the car.
+    decals[0].position = {0, -0.5f, 0};
+    decals[0].scale = {1.5f, 2.5f, 2.5f};
+    return decals;
+}
+
+// In the real editor. Times are the main thread's processor time.
+void Decals() {
+    const TemporaryFolder folder;
+    Game game({{.dataFolder = folder.Location()}});
+    playtest::Player player;
+    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]"
+                   set CherryPie_1 "{\"carID\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}"
+                   tap SequrityTermsDialog.Accept
+                   tap MainMenuDialog.OpenGarage
+                   tap GarageSelectCarDialog.OpenTuningDialog
+                   wait 1)");
+    const auto milliseconds = [](const Action& work) {
+        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        work();
+        return 1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    };
+    const auto drawCalls = [&] {
+        // Parts that were just moved are drawn by themselves for a while.
+        game.GetEngine().RunFrame(0, true);
+        player.Wait(5);
+        game.GetEngine().RunFrame(0, true);
+        return Service<Gpu>().Drawn().drawCalls;
+    };
+
+    const int bare = drawCalls();
+    TunedBuild().decals = FullSetOfDecals();
+    const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
+    Report("decals.apply-300-first", milliseconds(apply), "ms");
+    player.Wait(0.1);
+    Report("decals.apply-300-again", milliseconds(apply), "ms");
+    player.Wait(0.1);
+    size_t triangles = 0;
+    for (const auto& mesh : CarManager::ins->lastSpawnedCar->decalsContent->GetComponentsInChildren<MeshRenderer>()) {
+        if (mesh->mesh) triangles += mesh->mesh->Data().TriangleCount();
+    }
+    Report("decals.triangles", static_cast<double>(triangles), "triangles");
+    Report("decals.added-draw-calls", drawCalls() - bare, "calls");
+
+    player.Play("tap TuningDialog.OpenVinylsDialog\n wait 1");
+    Report("decals.list-added-draw-calls", drawCalls() - bare, "calls");
+    player.Play("tap DecalsDialogItem#1\n wait 1");
+    constexpr int frames = 120;
+    const auto drag = [&] { player.Drag(Screen::Size() * Vector2(0.3f, 0.4f), Screen::Size() * 0.45f, frames / 60.0); };
+    Report("decals.drag", milliseconds(drag) / frames, "ms/frame");
+}
+
+const Benchmark decals("decals", Decals);
+
+} // namespace
+} // namespace rz::bench
