@@ -10,6 +10,7 @@
 #include "app/messages/SuccesOrErrorDialog.h"
 #include "app/navigation/INavigationManager.h"
 #include "garage/hub/GarageSelectCarDialog.h"
+#include "online/room/GameManagerNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -86,7 +87,7 @@ void UIManager::ShowErrorMessageAndGoToGarage(const std::string& message, bool i
 }
 
 void UIManager::GoToGarage() {
-    // TODO(NetworkRoomManager): in an ONLINE_FREERIDE scene, leave the room and disconnect
+    GameManagerNetwork::GoOffline();
     Time::SetScale(1);
     Navigation().To("Garage").GoBundledScene();
     uiparams = UIParams::GARAGE;

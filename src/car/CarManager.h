@@ -135,6 +135,8 @@ public:
     // Applying records
     // Also replaces the checkout's working copy, and outside `tuning` the current record.
     void LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning, bool combineAccessories, bool isAutodealer);
+    // The whole build, on another player's car; this player's records stay as they are.
+    static void ApplyToRemoteCar(CarSettings& car, const CarData& data) { ApplyToRival(Rival::Bot, car, data); }
     void ApplyTuningDataToCurrentCar();
     void ApplyRimsAndTiresTuningDataToCurrentCar();
     static void SetupSpecialTuning(const CarData& data, CarSettings& car);

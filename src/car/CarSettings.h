@@ -16,6 +16,7 @@ class CarAudio;
 class CarInput;
 class FrontSuspensionController;
 class MeshRenderer;
+class NetworkPlayerCar;
 class SpinLocker;
 class WheelAxis;
 
@@ -64,7 +65,8 @@ public:
     std::vector<DecalTransform> decalTransforms;
     std::vector<AccessoriesTransform> accessoriesTransforms;
     std::vector<RimsPartTransform> rimPartsTransforms;
-    // TODO(NetworkPlayerCar): add networkPlayer, the room car that owns this one
+    // Empty outside a room.
+    Ref<NetworkPlayerCar> networkPlayer;
     bool isRemotePlayer = false;
     // CarLights follows it.
     bool frontLights = false;

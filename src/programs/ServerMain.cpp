@@ -72,6 +72,7 @@ int main(int argc, char** argv) try {
 
     if (serve->parsed()) {
         ReadAddress(address, options);
+        options.startRelay = true;
         Serve(options);
     } else {
         words.insert(words.begin(), app.get_subcommands().front()->get_name());

@@ -2,6 +2,7 @@
 
 #include "server/core/Router.h"
 #include "server/http/HttpsHost.h"
+#include "server/rooms/Regions.h"
 
 namespace rz::server {
 namespace {
@@ -23,13 +24,17 @@ struct Server::Parts {
         : name(NamesOf(options).front()),
           site(options.folder, options.contentFolder,
                options.bundleFolder.empty() ? options.contentFolder / "host" : options.bundleFolder),
+          regions(site, {options.host, options.port}),
           router(site),
           certificate(ProvideCertificate(options.folder, NamesOf(options))),
           host(options.host, options.port, certificate,
-               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}) {}
+               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}) {
+        if (options.startRelay) regions.List();
+    }
 
     std::string name;
     Site site;
+    Regions regions;
     Router router;
     CertificateFiles certificate;
     HttpsHost host;

@@ -20,10 +20,12 @@ struct ServerOptions {
     Path contentFolder = Files::ContentFolder();
     // Empty for host/ in the content folder.
     Path bundleFolder;
+    // Otherwise the relay starts when a player first looks for rooms.
+    bool startRelay = false;
 };
 
-// The web backend, the accounts and the bundle host. It serves on threads of its own from its making to its
-// destruction. Throws an Error when it cannot start.
+// The web backend, the accounts, the bundle host and the room relay. It serves on threads of its own from its making to
+// its destruction. Throws an Error when it cannot start.
 class Server {
 public:
     explicit Server(const ServerOptions& options);

@@ -38,9 +38,9 @@ public:
     void LoadAsset(Owner owner, const std::string& name, std::function<void(SceneObject&)> succes);
     void LoadMusic(Owner owner, const std::string& soundName, std::function<void(std::shared_ptr<AudioClip>)> callback);
     // `sceneLoadedCallback` runs before the new scene's objects are created. After a failure the player is told,
-    // and led back to the garage.
+    // and led back to the garage, unless `failedCallback` sees to that.
     void LoadSceneByCallback(const std::string& sceneName, Scenes::Mode mode, Owner owner = {},
-                             Action sceneLoadedCallback = {});
+                             Action sceneLoadedCallback = {}, Action failedCallback = {});
 
 private:
     static Path BundlesFolder();

@@ -54,7 +54,7 @@ void BundlesBootstraper::LoadMusic(Owner owner, const std::string& soundName,
 }
 
 void BundlesBootstraper::LoadSceneByCallback(const std::string& sceneName, Scenes::Mode mode, Owner owner,
-                                             Action sceneLoadedCallback) {
+                                             Action sceneLoadedCallback, Action failedCallback) {
     GetResources();
     const auto ready = [=] {
         Log::Info("Ready to activate the scene.");
@@ -63,6 +63,7 @@ void BundlesBootstraper::LoadSceneByCallback(const std::string& sceneName, Scene
     const auto loaded = [=] { Log::Info("Loads scene '{}' completed.", sceneName); };
     const auto failed = [=](const std::string& reason) {
         Log::Error("Loads scene '{}' failure.Error:{}", sceneName, reason);
+        if (failedCallback) return failedCallback();
         Navigation().SceneFailed(Path(sceneName).stem());
     };
     Scenes::Load(sceneName, mode, this, {ready, loaded, failed});

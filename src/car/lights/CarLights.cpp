@@ -5,6 +5,7 @@
 #include "car/lights/HeadlightAnimationRotate.h"
 #include "car/lights/Siren.h"
 #include "modes/input/AlternativeInputManager.h"
+#include "online/cars/NetworkPlayerCar.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Material.h"
@@ -36,7 +37,7 @@ void CarLights::ApplyFlares() {
 void CarLights::OnFrame() {
     if (PlayerToggled()) {
         carSettings->frontLights = !carSettings->frontLights;
-        // TODO(NetworkPlayerCar): if the car has a networkPlayer, call its FrontLightsActive with the new state
+        if (carSettings->networkPlayer) carSettings->networkPlayer->FrontLightsActive(carSettings->frontLights);
     }
     if (carSettings->frontLights != frontLightIsActiveLastState) {
         frontLightIsActiveLastState = carSettings->frontLights;

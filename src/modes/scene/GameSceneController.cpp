@@ -17,6 +17,8 @@
 #include "modes/hopping/GameplayHoppingDialog.h"
 #include "modes/scene/FreerideLocation.h"
 #include "modes/scene/LocationParams.h"
+#include "online/cars/NetworkPlayerCar.h"
+#include "online/lobby/LobbyDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -50,13 +52,13 @@ void GameSceneController::OnStart() {
             return;
         case GameTypes::ONLINE_FREERIDE:
             Dialogs().CloseAllDialogs();
-            // TODO(LobbyDialog): open it
+            Dialogs().Open<LobbyDialog>();
             return;
         default: return;
     }
 }
 
-void GameSceneController::SpawnScene(const std::string& locationID, Action completed) {
+void GameSceneController::SpawnScene(const std::string& locationID, Action completed, Action failed) {
     // The loader calls back before the location's objects are created.
     const auto onceItStands = [this, completed = std::move(completed)] {
         StartRoutine(this, [completed]() -> Routine {
@@ -65,7 +67,7 @@ void GameSceneController::SpawnScene(const std::string& locationID, Action compl
         });
     };
     BundlesBootstraper::ins->LoadSceneByCallback(fmt::format("Bundles/Scenes/{}.xml", locationID),
-                                                 Scenes::Mode::Additive, this, onceItStands);
+                                                 Scenes::Mode::Additive, this, onceItStands, std::move(failed));
 }
 
 void GameSceneController::SpawnPlayer(Vector3 position, Quaternion rotation,
@@ -179,7 +181,7 @@ void GameSceneController::SpawnCarOnPos(const std::vector<Vector3>& positions) {
     const Ref<CarSettings> car = CarManager::ins->myNetworkCar;
     if (positions.empty() || !car) return;
     const Vector3 point = positions[Random::Range(0, static_cast<int>(positions.size()))];
-    // TODO(NetworkPlayerCar): if the car has its networkPlayer, TeleportCar(point) first
+    if (car->networkPlayer) car->networkPlayer->TeleportCar(point);
     RigidBody& body = *car->carRigidbody;
     body.SetVelocity({});
     body.SetAngularVelocity({});

@@ -27,8 +27,8 @@ public:
 
     bool IsFreeRide() const { return gameType == GameTypes::FREE_RIDE || gameType == GameTypes::ONLINE_FREERIDE; }
 
-    // Adds the location to this scene. After a failure the player is told and led back, and nothing is called.
-    void SpawnScene(const std::string& locationID, Action completed);
+    // Adds the location to this scene. Without `failed`, a failure tells the player and leads them back.
+    void SpawnScene(const std::string& locationID, Action completed, Action failed = {});
     // Replaces both cars of the duel.
     void HoppingRoundRespawn(Action succes = {});
 

@@ -45,7 +45,8 @@ void Canvas::StandInWorld(UiState& state) const {
         return camera->WorldToScreen(Object().PointToWorld(Vector3(pixels.x, -pixels.y, 0) * _metresPerPixel));
     };
     const Vector2 half = glm::max(GetWidget().Box().Center(), 1.0f);
-    if (!camera || project(half).z < nearestDepth || project(-half).z < nearestDepth) {
+    const bool seen = camera && camera->cullingMask.Contains(Object().GetLayer());
+    if (!seen || project(half).z < nearestDepth || project(-half).z < nearestDepth) {
         state.alpha = 0;
         return;
     }

@@ -8,6 +8,8 @@
 
 namespace rz::server {
 
+class Regions;
+
 // A player's number, which is also their user id at the social network.
 using UserId = std::int64_t;
 
@@ -25,6 +27,8 @@ struct Site {
     std::atomic<std::int64_t> clockOffset = 0;
     // A password's hash takes 16 MiB, so they are made one at a time.
     std::mutex hashing;
+    // The serving program's; null for an operator's command.
+    Regions* regions = nullptr;
 
 private:
     friend class Work;

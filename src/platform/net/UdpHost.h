@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct _ENetHost;
+
+namespace rz {
+
+struct UdpAddress {
+    std::string host;
+    int port = 0;
+};
+
+// Reliable packets arrive in order. An unreliable one may be lost, but never follows a later one.
+enum class Delivery { Reliable, Unreliable };
+
+// A UDP socket and its connections, over IPv4. One thread at a time may use it; only Wait needs no turn.
+class UdpHost {
+public:
+    // Below the host's limit, and used again once its connection has ended.
+    using Peer = int;
+
+    struct Happening {
+        enum class Kind { Connected, Received, Disconnected };
+        Kind kind;
+        Peer peer;
+        std::string bytes;
+    };
+
+    // With an address it takes connections there; port 0 is any free one. Throws an Error when it cannot.
+    UdpHost(int mostPeers, size_t longestPacket, const std::optional<UdpAddress>& listen = {});
+    UdpHost(const UdpHost&) = delete;
+    UdpHost& operator=(const UdpHost&) = delete;
+    // Says goodbye to everyone.
+    ~UdpHost();
+
+    // Looks a name up, which may take long, and gives its address in numbers. Throws an Error for an unknown one.
+    static std::string Resolve(const std::string& host);
+
+    int Port() const;
+    // Connected or Disconnected follows.
+    Peer Connect(const UdpAddress& address);
+    // At once, and with no Disconnected on this side.
+    void Drop(Peer peer);
+
+    // It leaves at the next Poll or Flush.
+    void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable);
+    void Flush();
+    std::optional<Happening> Poll();
+    // Until something arrives, or for that long.
+    void Wait(int milliseconds) const;
+
+    int RoundTripMilliseconds(Peer peer) const;
+    // With the headers of IP and UDP.
+    std::uint64_t BytesReceived() const;
+
+private:
+    _ENetHost* _host;
+};
+
+} // namespace rz
