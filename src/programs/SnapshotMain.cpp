@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "car/CarSettings.h"
+#include "car/StockCarStage.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Text.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Studio.h"
@@ -20,6 +23,8 @@ struct Request {
     std::string background = "#8A8F99";
     std::string paint;
     int frames = 0;
+    bool car = false;
+    std::vector<std::string> pressed;
     Studio::Shot shot;
 };
 
@@ -54,9 +59,11 @@ void Run(Request request) {
         request.address = file.filename();
     }
 
-    SceneObject& subject = Studio::Build(request.address);
+    SceneObject& subject = request.car ? StageStockCar(request.address).Object() : Studio::Build(request.address);
     if (request.frames > 0) subject.Wake();
+    for (const std::string& button : request.pressed) VirtualInput::Press(button);
     for (int frame = 0; frame < request.frames; ++frame) engine.RunFrame(1.0 / 60);
+    if (request.car) ReadyForStudio(*subject.GetComponent<CarSettings>());
     if (!request.paint.empty()) Material::Load("Materials/Paint/Glossy")->color = Parsed<Color>(request.paint);
 
     Studio::Shot& shot = request.shot;
@@ -97,6 +104,9 @@ int main(int argc, char** argv) {
     app.add_option("--paint", request.paint, "The colour of the glossy paint");
     app.add_option("--frames", request.frames, "Wakes it and runs so many frames first");
     app.add_flag("--shadow", request.shot.groundShadow, "A soft shadow on the ground");
+    app.add_flag("--car", request.car, "Sets a car's template up with its stock record, as the dealer shows it");
+    app.add_option("--press", request.pressed, "Virtual buttons held during the frames, such as Y to hop the front")
+        ->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
     return rz::Guard([&] { rz::Run(request); }) ? 0 : 1;
 }

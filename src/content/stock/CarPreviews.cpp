@@ -1,12 +1,9 @@
-#include "app/MainBootstrapper.h"
-#include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/StockCarStage.h"
 #include "content/builder/Recipe.h"
-#include "garage/decals/DecalMaterials.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Studio.h"
 #include "platform/scene/Engine.h"
-#include "platform/templates/Template.h"
 
 namespace rz::content {
 namespace {
@@ -18,17 +15,9 @@ Bitmap PhotographStockCar(const Plan& plan, const std::string& address, int widt
     const TemporaryFolder dataFolder;
     Engine engine({.dataFolder = dataFolder.Location()});
     Resources::MountFolder("unpacked", plan.contentFolder / "unpacked");
-    MainBootstrapper::RegisterServices(SceneObject::Create("Dialogs"));
-    Instantiate("Prefabs/Managers/CarManager");
-    Instantiate("Prefabs/Managers/ZanShopManager");
-    Template::Parse(R"(<BoxCollider size="20 2 20" center="0 -1 0" static="true"/>)", "Ground")->Instantiate();
-
-    CarSettings& car = CarManager::PlaceCar(*Template::Load(address), {});
-    CarManager::ins->LoadAndApplyCarData(car, car.carData, false, false, true);
+    CarSettings& car = StageStockCar(address);
     for (int frame = 0; frame < settlingFrames; ++frame) engine.RunFrame(1.0 / 30);
-    Service<DecalMaterials>().FinishLoading();
-    // The studio's own shadow is tighter, and stays inside the picture.
-    car.Object().Find("ShadowProjector")->SetActive(false);
+    ReadyForStudio(car);
     return Studio::Photograph(
         car.Object(),
         {.width = width, .height = height, .yaw = -42, .pitch = 9, .margin = 0.07f, .groundShadow = true});
@@ -40,7 +29,8 @@ void AddPhotograph(Plan& plan, const std::string& carID, const std::string& pict
         {picture,
          {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"), plan.Made("Models/Tires"),
           plan.Made("Materials/Car"), plan.Made("Materials/Paint"), plan.Made("Materials/Decal.material"),
-          plan.Made("Catalogue/Decals.png"), plan.root / "src/content/stock/CarPreviews.cpp"},
+          plan.Made("Catalogue/Decals.png"), plan.root / "src/content/stock/CarPreviews.cpp",
+          plan.root / "src/car/StockCarStage.cpp"},
          [=, &plan](Outputs& out) { out.Write(picture, PhotographStockCar(plan, model, width, height).EncodePng()); }});
 }
 
