@@ -1,0 +1,115 @@
+#include "devtools/CoroutineSequenceTest.h"
+#include "devtools/LerperTest.h"
+#include "devtools/MeshRemover.h"
+#include "devtools/PrefabReplacer.h"
+#include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/templates/Template.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+
+class DevToolsTest : public EngineTest {
+protected:
+    void Release(const std::string& key) {
+        Input::Send({.kind = InputEvent::Kind::KeyDown, .text = key});
+        RunFrames(1);
+        Input::Send({.kind = InputEvent::Kind::KeyUp, .text = key});
+        RunFrames(1);
+    }
+    static Color ColorOf(SceneObject& object) { return object.GetComponent<MeshRenderer>()->mesh->Data().colors.at(0); }
+};
+
+TEST_F(DevToolsTest, TheColourSequenceRestartsOnQAndStopsOnW) {
+    SceneObject& box = Build(R"(<MeshRenderer component="CoroutineSequenceTest" meshfilter="#" mesh="Cube"
+                                              material="Materials/Unlit"/>)");
+    RunFrames(1);
+    Release("Q");
+    RunFrames(10);
+    Release("Q");
+    RunFrames(50);
+    EXPECT_EQ(ColorOf(box), (Color{1, 0, 1, 1}));
+    std::vector<std::string> log = TakeLog();
+    EXPECT_EQ(std::ranges::count(log, "- set color :  red or blue - 0"), 2);
+    EXPECT_EQ(std::ranges::count(log, "- set color :  red or blue - 19"), 1);
+    EXPECT_EQ(std::ranges::count(log, "stop sequence"), 1);
+    EXPECT_NE(Mesh::Load("Cube")->Data().colors.at(0), ColorOf(box));
+
+    Release("Q");
+    RunFrames(5);
+    Release("W");
+    const Color stopped = ColorOf(box);
+    RunFrames(60);
+    EXPECT_EQ(ColorOf(box), stopped);
+    log = TakeLog();
+    EXPECT_EQ(std::ranges::count(log, "stop sequence"), 0);
+    EXPECT_EQ(std::ranges::count(log, "set color :  yellow or white - 0"), 0);
+}
+
+TEST_F(DevToolsTest, TheLerperClosesOnItsEndAndALongFrameLandsOnIt) {
+    SceneObject& mover = Build(R"(<Object component="LerperTest" end="#End" point="#Point">
+                                      <Object name="End" position="10 0 0"/><Object name="Point" position="0 0 4"/>
+                                  </Object>)");
+    mover.Find("End")->SetParent({});
+    mover.Find("Point")->SetParent({});
+    RunFrames(1);
+    const float before = mover.Position().x;
+    RunFrames(1);
+    EXPECT_NEAR(mover.Position().x - before, (10 - before) * 2.0f / 60, 1e-4f);
+    // A frame longer than 1 / speed.
+    mover.GetComponent<LerperTest>()->speed = 8;
+    engine.RunFrame(0.2);
+    EXPECT_EQ(mover.Position(), Vector3(10, 0, 0));
+    mover.GetComponent<LerperTest>()->UpdateLerp();
+    engine.RunFrame(0.2);
+    EXPECT_EQ(mover.Position(), Vector3(0, 0, 4));
+}
+
+TEST_F(DevToolsTest, TakingATriangleOutMovesTheRestForward) {
+    std::vector tris{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(MeshRemover::RemoveTriangle(0, tris), (std::vector{3, 4, 5, 6, 7, 8, 6, 7, 8}));
+    std::vector marked{0, 1, 2, 3, 4, 5, -1, 7, 8, 9, 10, 11};
+    EXPECT_EQ(MeshRemover::RemoveTriangle(0, marked), (std::vector{3, 4, 5, -1, 7, 8, -1, 7, 8, 9, 10, 11}));
+}
+
+// A quad of two triangles whose one corner lies in the box: the triangle through that corner goes, and no index
+// points past the vertices that are left.
+TEST_F(DevToolsTest, CuttingByABoxLeavesNoIndexPastTheVertices) {
+    SceneObject& model = Build(R"(<Object component="MeshRemover" boxCol="#Box" mfilter="#Model">
+                                      <MeshRenderer name="Model" material="Materials/Unlit" position="1 0 0"/>
+                                      <BoxCollider name="Box" position="1 0 0" size="0.5"/>
+                                  </Object>)");
+    const Ref<MeshRenderer> renderer = model.Find("Model")->GetComponent<MeshRenderer>();
+    MeshData quad;
+    quad.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    quad.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    renderer->mesh = std::make_shared<Mesh>(quad);
+    model.GetComponent<MeshRemover>()->GetMesh();
+
+    const MeshData& cut = renderer->mesh->Data();
+    EXPECT_EQ(cut.positions, (std::vector<Vector3>{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
+    EXPECT_EQ(cut.uvs, (std::vector<Vector2>{{1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_TRUE(cut.indices.empty());
+    EXPECT_EQ(model.GetComponent<MeshRemover>()->boundspositions.size(), 1u);
+    EXPECT_THAT(TakeLog(), testing::ElementsAre("start calculationBounds : 4", "boundpositions : 1"));
+}
+
+TEST_F(DevToolsTest, ReplacedObjectsGiveTheirPlaceToCopies) {
+    AddResource("Prefabs/Lamp.xml", R"(<Object name="Lamp"/>)");
+    SceneObject& street = Build(R"(<Object component="PrefabReplacer" prefab="Prefabs/Lamp" replaceObjects="#A #B">
+                                       <Object name="Poles"><Object name="A" position="1 2 3" scale="2"/></Object>
+                                       <Object name="B" rotation="0 90 0"/>
+                                   </Object>)");
+    street.GetComponent<PrefabReplacer>()->Replace();
+    RunFrames(1);
+    const Ref<SceneObject> first = street.Find("Poles/Lamp");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(first->LocalScale(), Vector3(2));
+    EXPECT_NEAR(street.Find("Lamp")->LocalEuler().y, 90, 1e-3f);
+    EXPECT_FALSE(street.FindDeep("A"));
+    EXPECT_FALSE(street.Find("B"));
+}
+
+} // namespace rz
