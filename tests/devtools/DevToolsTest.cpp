@@ -1,9 +1,13 @@
+#include "car/body/Sparks.h"
+#include "devtools/CarsPrefabChanger.h"
 #include "devtools/CoroutineSequenceTest.h"
 #include "devtools/LerperTest.h"
 #include "devtools/MeshRemover.h"
 #include "devtools/PrefabReplacer.h"
+#include "devtools/SuspensionReplacer.h"
 #include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/templates/Template.h"
 #include "support/EngineTest.h"
 
@@ -110,6 +114,52 @@ TEST_F(DevToolsTest, ReplacedObjectsGiveTheirPlaceToCopies) {
     EXPECT_NEAR(street.Find("Lamp")->LocalEuler().y, 90, 1e-3f);
     EXPECT_FALSE(street.FindDeep("A"));
     EXPECT_FALSE(street.Find("B"));
+}
+
+TEST_F(DevToolsTest, ACarTakesTheMeshesOfAnotherModelByTheNamesOfItsParts) {
+    SceneObject& bench = Build(R"(
+        <Object component="SuspensionReplacer" replacedCar="#Car" carFbx="#Source" MF_Brake="Sphere" MR_Reductor="Cone">
+            <Object name="Source">
+                <MeshRenderer name="Hood" mesh="Cylinder"><MeshRenderer name="Scoop" mesh="Cone"/></MeshRenderer>
+                <MeshRenderer name="Wing" mesh="Cube"/>
+            </Object>
+            <Object name="Car">
+                <Object name="Body"><MeshRenderer name="Hood" mesh="Cube"/><MeshRenderer name="Scoop" mesh="Cube"/></Object>
+                <MeshRenderer name="Reductor" mesh="Cube"/>
+            </Object>
+        </Object>)");
+    SuspensionReplacer& replacer = *bench.GetComponent<SuspensionReplacer>();
+    replacer.GetAllObjectsInFBX();
+    const auto meshOf = [&](std::string_view path) { return bench.FindDeep(path)->GetComponent<MeshRenderer>()->mesh; };
+    EXPECT_EQ(meshOf("Car/Body/Hood"), Mesh::Load("Cylinder"));
+    EXPECT_EQ(meshOf("Car/Body/Scoop"), Mesh::Load("Cone"));
+    EXPECT_THAT(TakeLog(), testing::ElementsAre("<color=green> REPLACE SUCCES: </color>Hood",
+                                                "<color=green> REPLACE SUCCES: </color>Scoop",
+                                                "<color=red> GO NOT FOUND: </color>Wing"));
+
+    // The rear pieces stop at the first that the car lacks.
+    EXPECT_THAT(FailureOf([&] { replacer.ReplaceBackSuspension(); }), testing::HasSubstr("CenterFrame"));
+    EXPECT_THAT(FailureOf([&] { replacer.ForwardSuspensionSearchAndReplace(); }),
+                testing::HasSubstr("FRONT_SUSPENSION"));
+    replacer.CleanFBXandModel();
+    EXPECT_FALSE(replacer.replacedCar || replacer.carFbx);
+}
+
+TEST_F(DevToolsTest, EachCarGetsAFreshCopyOfTheSparks) {
+    SceneObject& cars = Build(R"(<Object component="CarsPrefabChanger" cars="#A #B">
+                                     <Sparks name="A" parrentForParticles="#" active="false"/>
+                                     <Sparks name="B" parrentForParticles="#" active="false"/>
+                                 </Object>)");
+    cars.GetComponent<CarsPrefabChanger>()->ChangeAllSparks();
+    RunFrames(1);
+    for (const char* name : {"A", "B"}) {
+        const Ref<ParticleSystem> sparks = cars.Find(name)->GetComponent<Sparks>()->sparks;
+        ASSERT_TRUE(sparks);
+        EXPECT_EQ(sparks->Object().Parent(), cars.Find(name));
+    }
+    cars.GetComponent<CarsPrefabChanger>()->ChangeAllSparks();
+    RunFrames(1);
+    EXPECT_EQ(cars.Find("A")->ChildCount(), 1);
 }
 
 } // namespace rz
