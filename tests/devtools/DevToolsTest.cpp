@@ -6,6 +6,8 @@
 #include "devtools/PrefabReplacer.h"
 #include "devtools/SuspensionReplacer.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/templates/Template.h"
@@ -74,6 +76,24 @@ TEST_F(DevToolsTest, TakingATriangleOutMovesTheRestForward) {
     EXPECT_EQ(MeshRemover::RemoveTriangle(0, tris), (std::vector{3, 4, 5, 6, 7, 8, 6, 7, 8}));
     std::vector marked{0, 1, 2, 3, 4, 5, -1, 7, 8, 9, 10, 11};
     EXPECT_EQ(MeshRemover::RemoveTriangle(0, marked), (std::vector{3, 4, 5, -1, 7, 8, -1, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(DevToolsTest, QTakesAwayTheTriangleUnderThePointer) {
+    Build(R"(<Camera tag="MainCamera" position="0 0 -5"/>)");
+    SceneObject& wall = Build(R"(<MeshRenderer component="MeshCollider MeshRemover" material="Materials/Unlit"/>)");
+    MeshData quad;
+    quad.positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    wall.GetComponent<MeshRenderer>()->mesh = std::make_shared<Mesh>(quad);
+    wall.GetComponent<MeshCollider>()->SetMesh(std::make_shared<const MeshData>(quad));
+    RunFrames(1);
+
+    // Into the first triangle, the one below the diagonal.
+    const Vector3 pointer = Camera::Main()->WorldToScreen({0.6f, -0.2f, 0});
+    Input::Send({.kind = InputEvent::Kind::Hover, .position = {pointer.x, pointer.y}});
+    Release("Q");
+    EXPECT_EQ(wall.GetComponent<MeshRenderer>()->mesh->Data().indices, (std::vector<std::uint32_t>{0, 2, 3, 0, 2, 3}));
+    EXPECT_THAT(TakeLog(), testing::Contains("Hit something"));
 }
 
 // A quad of two triangles whose one corner lies in the box: the triangle through that corner goes, and no index
