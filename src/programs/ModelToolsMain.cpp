@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/assets/Resources.h"
+#include "platform/core/Text.h"
 #include "platform/display/Screen.h"
 #include "platform/geometry/Gltf.h"
 #include "platform/reflect/TypeInfo.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Studio.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/WorkerPool.h"
 
 // The workbench of models and scenes: builds one, runs the commands of the developer components on it, and writes
 // what came of it. None of these components is in the game.
@@ -26,12 +28,20 @@ struct Request {
     std::string picture;
 };
 
-// "Class.Command" on the first component of that class in the subject that has it.
+// "Class.Command" or "Class.Command(a, b)" on the first component of that class in the subject that has it.
 void Call(SceneObject& subject, const std::string& text) {
-    const auto dot = text.rfind('.');
+    const auto open = text.find('(');
+    const std::string head = text.substr(0, open);
+    std::vector<std::string> arguments;
+    if (open != std::string::npos) {
+        if (!text.ends_with(')')) throw Error("{} lacks its closing bracket", text);
+        const std::string inside = text.substr(open + 1, text.size() - open - 2);
+        for (const std::string_view argument : Text::Split(inside, ',')) arguments.emplace_back(Text::Trim(argument));
+    }
+    const auto dot = head.rfind('.');
     if (dot == std::string::npos) throw Error("Write a command as Class.Command, not {}", text);
-    const std::string className = text.substr(0, dot);
-    const std::string command = text.substr(dot + 1);
+    const std::string className = head.substr(0, dot);
+    const std::string command = head.substr(dot + 1);
     bool called = false;
     subject.ForEach([&](SceneObject& object) {
         for (const auto& component : object.Components()) {
@@ -39,8 +49,8 @@ void Call(SceneObject& subject, const std::string& text) {
             const ValueRef value = Reflect(*component);
             if (!value || !value.type->IsA(className)) continue;
             const Method* method = value.type->FindMethod(command);
-            if (!method || method->arity) continue;
-            method->call(value.address, {});
+            if (!method || method->arity != arguments.size()) continue;
+            method->call(value.address, arguments);
             called = true;
         }
     });
@@ -84,7 +94,11 @@ void Run(Request request) {
             engine.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), true);
         }
     } else {
-        for (int frame = 0; frame < request.frames; ++frame) engine.RunFrame(1.0 / 60);
+        // Each frame waits for the work begun before it, so that a run always ends the same.
+        for (int frame = 0; frame < request.frames; ++frame) {
+            Service<WorkerPool>().WaitUntilIdle(60);
+            engine.RunFrame(1.0 / 60);
+        }
     }
     if (!request.model.empty()) Files::Write(std::filesystem::absolute(request.model), WriteGlb(Model(subject)));
     if (!request.picture.empty()) {
@@ -99,7 +113,8 @@ int main(int argc, char** argv) {
     rz::Request request;
     CLI::App app("Runs the developer components of a template, a scene or a .glb model, and writes the result.");
     app.add_option("address", request.address, "An address, or a file")->required();
-    app.add_option("--call", request.calls, "Class.Command, such as MeshRemover.GetMesh; several run in turn")
+    app.add_option("--call", request.calls,
+                   "Class.Command or Class.Command(ARGUMENTS), such as MeshRemover.GetMesh; several run in turn")
         ->allow_extra_args(false);
     app.add_option("--frames", request.frames, "So many frames after the commands");
     app.add_flag("--window", request.window, "Runs in a window until it is closed, for the keys and the pointer");

@@ -1,13 +1,16 @@
 #include "car/body/Sparks.h"
+#include "devtools/CarLoaderTest.h"
 #include "devtools/CarsPrefabChanger.h"
 #include "devtools/CoroutineSequenceTest.h"
 #include "devtools/LerperTest.h"
+#include "devtools/MeshComplexParallel.h"
 #include "devtools/MeshRemover.h"
 #include "devtools/PrefabReplacer.h"
 #include "devtools/SuspensionReplacer.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/templates/Template.h"
@@ -180,6 +183,42 @@ TEST_F(DevToolsTest, EachCarGetsAFreshCopyOfTheSparks) {
     cars.GetComponent<CarsPrefabChanger>()->ChangeAllSparks();
     RunFrames(1);
     EXPECT_EQ(cars.Find("A")->ChildCount(), 1);
+}
+
+TEST_F(DevToolsTest, JobsPlaceColouredCopiesAndTheColoursAreBright) {
+    AddResource("Prefabs/Ball.xml", R"(<MeshRenderer name="Ball" mesh="Sphere" material="Materials/Unlit"/>)");
+    SceneObject& bench =
+        Build(R"(<Object component="MeshComplexParallel" prefabForInstance="Prefabs/Ball" active="false"/>)");
+    MeshComplexParallel& jobs = *bench.GetComponent<MeshComplexParallel>();
+    jobs.FillArray();
+    ASSERT_EQ(jobs.listColors.size(), 1000u);
+    for (const Color& color : jobs.listColors) {
+        const float brightest = std::max({color.r, color.g, color.b});
+        EXPECT_TRUE(brightest >= 0.5f && brightest <= 1.0f && std::min({color.r, color.g, color.b}) < 1e-5f);
+    }
+
+    jobs.listColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    bench.SetActive(true);
+    RunFrames(3);
+    std::vector<Color> placed;
+    for (const Ref<MeshRenderer>& ball : bench.GetComponentsInChildren<MeshRenderer>()) {
+        placed.push_back(ball->material->color);
+        const Vector3 at = ball->Object().Position();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, Vector3(0))) && glm::all(glm::lessThanEqual(at, Vector3(100))));
+    }
+    EXPECT_THAT(placed, testing::UnorderedElementsAreArray(jobs.listColors));
+    EXPECT_EQ(Material::Load("Materials/Unlit")->color, Colors::White);
+}
+
+TEST_F(DevToolsTest, ACarLoadsByItsIdAlone) {
+    AddResource("Bundles/Cars/Toy.xml", R"(<Object name="Toy"/>)");
+    SceneObject& bench = Build(R"(<Object component="CarLoaderTest"/>)");
+    EXPECT_THAT(FailureOf([&] { bench.GetComponent<CarLoaderTest>()->LoadCar("../Prefabs/Ball"); }),
+                testing::HasSubstr("not a car"));
+    bench.GetComponent<CarLoaderTest>()->LoadCar("Toy");
+    RunFrames(2);
+    EXPECT_TRUE(bench.Find("Toy"));
+    EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("load model time : ")));
 }
 
 } // namespace rz

@@ -158,6 +158,10 @@ bool IsNull(const T& element) {
     }
 }
 
+struct Always {
+    bool operator()(const auto&) const { return true; }
+};
+
 // The natural order: the element's own operator <.
 struct Before {
     bool operator()(const auto& a, const auto& b) const { return a < b; }
@@ -527,7 +531,7 @@ detail::Element<S> First(S&& source, F... test) {
 }
 
 // A source that can be read backwards is, from its end.
-template <class S, class F = decltype([](const auto&) { return true; })>
+template <class S, class F = detail::Always>
 detail::Element<S> LastOrDefault(S&& source, F test = {}) {
     auto view = detail::Of(std::forward<S>(source));
     if constexpr (std::ranges::bidirectional_range<decltype(view)> && std::ranges::common_range<decltype(view)>) {
