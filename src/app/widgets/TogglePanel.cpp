@@ -1,7 +1,6 @@
 #include "app/widgets/TogglePanel.h"
 
-#include <algorithm>
-
+#include "app/utilities/SequenceExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
@@ -39,8 +38,9 @@ void TogglePanel::ValueChange(int val) {
     Log::Info("val change  {}  {}", settingName, val);
     selectedNumber = val;
     onValueChanged.Raise(val);
-    const auto option = std::ranges::find(toggles, val, &ToggleObject::value);
-    if (option != toggles.end() && !option->toggle->IsOn()) option->toggle->SetOn(true);
+    const ToggleObject option =
+        SequenceExtensions::FirstOrDefault(toggles, [val](const ToggleObject& o) { return o.value == val; });
+    if (option.toggle && !option.toggle->IsOn()) option.toggle->SetOn(true);
 }
 
 } // namespace rz

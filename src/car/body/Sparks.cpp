@@ -28,6 +28,12 @@ void Sparks::OnStart() {
     rb->collisionStayed.Subscribe(this, &Sparks::Scrape);
 }
 
+void Sparks::ChangeSparksPrefab() {
+    const Ref<SceneObject> parent = sparks ? sparks->Object().Parent() : parrentForParticles;
+    if (sparks) Destroy(sparks->Object());
+    sparks = Instantiate("Sparks", parent).GetComponent<ParticleSystem>();
+}
+
 void Sparks::Scrape(const Collision& collision) {
     const Vector3 speeds = glm::abs(rb->Velocity());
     if (!isEnabledSparks || std::max({speeds.x, speeds.y, speeds.z}) <= leastSpeed) return;

@@ -21,6 +21,8 @@ public:
     static float KineticEnergy(const RigidBody& body);
 
     void OnStart() override;
+    // Takes a new copy of the "Sparks" template in place of the one it has.
+    void ChangeSparksPrefab();
 
 private:
     void Scrape(const Collision& collision);
@@ -28,7 +30,8 @@ private:
     Ref<RigidBody> rb;
     bool isEnabledSparks = false;
 
-    BOOST_DESCRIBE_CLASS(Sparks, (Component), (parrentForParticles, sparks, rateMultipler, maxParticlesEmmit), (), ())
+    BOOST_DESCRIBE_CLASS(Sparks, (Component),
+                         (parrentForParticles, sparks, rateMultipler, maxParticlesEmmit, ChangeSparksPrefab), (), ())
 };
 
 } // namespace rz

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialog.h"
+#include "app/utilities/Digits.h"
 #include "economy/offers/ExclusiveManager.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/scene/RegisterComponent.h"
@@ -55,7 +56,7 @@ void ExclusiveDialog::ShowOffer() {
     carNameText->SetTranslated("EXCLUSIVE - {0}", offers.data.carID);
     bigImage->SetTexture(offers.GetExclusiveBigSprite());
     costText->SetText(std::to_string(offers.data.goldCost));
-    costMoneyText->SetText(std::to_string(offers.data.moneyCost));
+    costMoneyText->SetText(Digits::Grouped(offers.data.moneyCost));
 }
 
 void ExclusiveDialog::Buy() {
