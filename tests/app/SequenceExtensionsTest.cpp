@@ -47,6 +47,12 @@ TEST_F(SequenceExtensionsTest, EveryModeSortsAndThePlainOneKeepsEqualsInOrderUpT
     const std::vector<Keyed> equal(150, Keyed{7, 0});
     EXPECT_EQ(All(Seq::SortByDescending(equal, [](const Keyed& a, const Keyed& b) { return a.key < b.key; })).size(),
               150u);
+
+    // A pair ranks by its key in the order that it was given.
+    using Pair = Seq::SortingPair<std::string, int, std::greater<int>>;
+    EXPECT_EQ((Pair{5, "a"}).CompareTo({3, "b"}), -1);
+    EXPECT_EQ((Pair{3, "a"}).CompareTo({5, "b"}), 1);
+    EXPECT_EQ((Pair{4, "a"}).CompareTo({4, "b"}), 0);
 }
 
 TEST_F(SequenceExtensionsTest, AHeapIsConsumedByReadingAndComesBackWhenReset) {

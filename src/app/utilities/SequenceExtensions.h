@@ -679,4 +679,18 @@ detail::Element<S> ElementAt(S&& source, int index) {
     }
 }
 
+// A value with the key that it is sorted by, and the order of those keys.
+template <class T, class TKey, class Compare = std::less<TKey>>
+struct SortingPair {
+    TKey key;
+    T Value;
+    Compare comparer{};
+
+    // Below 0 when this key goes first, 0 for keys of equal rank.
+    int CompareTo(const SortingPair& other) const {
+        if (comparer(key, other.key)) return -1;
+        return comparer(other.key, key) ? 1 : 0;
+    }
+};
+
 } // namespace rz::SequenceExtensions
