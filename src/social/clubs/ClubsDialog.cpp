@@ -27,6 +27,7 @@ void ClubsDialog::OnOpen(const Params&) {
     UpdateTabs();
     UpdateButtons();
     ShowRequestBadge();
+    ShowNoRequests();
 }
 
 void ClubsDialog::ShowRequestBadge() {
@@ -177,14 +178,20 @@ void ClubsDialog::BuildRequests() {
     }
     for (const ClubInvite& invite : account.incomingClubRequestsPlayer)
         Clone(requestTemplate, requestsContent).Init(invite, true, false, *this);
+    ShowNoRequests();
+}
+
+void ClubsDialog::ShowNoRequests() {
+    const SocialManager& account = *SocialManager::ins;
     noRequests->SetActive(account.incomingClubRequestsPlayer.empty() &&
-                          (!manager || account.outgoingClubRequestsAdmin.empty()));
+                          (!account.CanIManageClubMembers() || account.outgoingClubRequestsAdmin.empty()));
 }
 
 void ClubsDialog::ClubChanged() {
     UIManager::ins->Changed();
     UpdateButtons();
     ShowRequestBadge();
+    ShowNoRequests();
 }
 
 } // namespace rz

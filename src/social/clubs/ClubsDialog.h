@@ -45,6 +45,7 @@ private:
     void UpdateButtons();
     void ShowRequestBadge();
     void BuildRequests();
+    void ShowNoRequests();
 
     Ref<SceneObject> createClubButton;
     Ref<SceneObject> editDescriptionButton;

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/text/RichText.h"
+#include "social/friends/GameFriendsDialog.h"
 #include "social/friends/SearchUsersDialog.h"
 
 namespace rz {
@@ -72,10 +73,15 @@ void FriendsRequestItemView::Confirm() {
         .WhenSuccess([this] {
             UIManager::ins->ShowMessage("You have successfully added a new friend to your friend list.");
             std::erase(SocialManager::ins->incomingRequests, playerID);
-            Destroy(Object());
+            Gone();
         })
         .WhenError([this] { _sending = false; })
         .Execute(this);
+}
+
+void FriendsRequestItemView::Gone() {
+    Destroy(Object());
+    if (auto* friends = dynamic_cast<GameFriendsDialog*>(dialog.Get())) friends->ShowEmptyNotes();
 }
 
 void FriendsRequestItemView::Delete() {
@@ -87,7 +93,7 @@ void FriendsRequestItemView::Delete() {
         .WhenSuccess([this] {
             std::erase(incoming ? SocialManager::ins->incomingRequests : SocialManager::ins->outgoingRequests,
                        playerID);
-            Destroy(Object());
+            Gone();
         })
         .WhenError([this] { _sending = false; })
         .Execute(this);

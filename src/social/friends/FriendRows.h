@@ -41,6 +41,7 @@ public:
 
 private:
     void ShowText();
+    void Gone();
 
     Ref<Image> avatarImage;
     Ref<Label> requestText;

@@ -23,6 +23,7 @@ void ShowPanel(CanvasGroup& panel, bool shown) {
 RZ_COMPONENT(GameFriendsDialog);
 
 void GameFriendsDialog::OnOpen(const Params&) {
+    noFriends->SetActive(false);
     RefreshPage();
     EnableFriendsPanel();
 }

@@ -19,12 +19,12 @@ public:
     void RefreshPage();
     void EnableFriendsPanel();
     void EnableRequestsPanel();
+    void ShowEmptyNotes();
 
 private:
     Routine FillFriends();
     void BuildRequests();
     void ShowTab();
-    void ShowEmptyNotes();
 
     Ref<GameFriendSrollItemView> friendTemplate;
     Ref<SceneObject> friendsContent;

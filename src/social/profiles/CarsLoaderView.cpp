@@ -26,7 +26,7 @@ RZ_COMPONENT(CarsLoaderView);
 void CarViewPanel::Init(const SimpleCarData& entry, CarsLoaderView& viewer) {
     view = viewer;
     carSimpleData = entry;
-    carName->SetText(entry.id);
+    carName->SetText(CarManager::ins->ModelName(entry.id));
     if (auto picture = CarManager::GetDefaultCarSprite(entry.id)) carImage->SetTexture(std::move(picture));
 }
 

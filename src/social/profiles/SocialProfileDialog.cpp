@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/text/RichText.h"
 #include "social/profiles/CarsLoaderView.h"
+#include "social/profiles/UserProfileDialog.h"
 #include "social/trading/PurchaseCarOfferDialog.h"
 
 namespace rz {
@@ -28,8 +29,13 @@ void SocialProfileDialog::OnOpen(const Params& param) {
     emptyGarage->SetActive(false);
     carsLoader->Loaded.Subscribe(this, [this] { emptyGarage->SetActive(carsLoader->IsEmpty()); });
     profileNick = param.GetText(0);
+    UserProfileDialog::Covered(true);
     SocialManager::ins->GetSocialProfileByNick(profileNick,
                                                Owned(this, [this](const SocialProfile& found) { Fill(found); }));
+}
+
+void SocialProfileDialog::OnDialogClose() {
+    UserProfileDialog::Covered(false);
 }
 
 void SocialProfileDialog::Fill(const SocialProfile& found) {
@@ -38,7 +44,11 @@ void SocialProfileDialog::Fill(const SocialProfile& found) {
     const SocialManager& account = *SocialManager::ins;
     avatarImage->SetTexture(found.GetSpriteAvatar());
     nicknameText->SetText(found.Nick);
-    clubText->SetText(found.Club);
+    if (found.Club.empty()) {
+        clubText->SetTranslated("NOT IN THE CLUB");
+    } else {
+        clubText->SetText(found.Club);
+    }
     const bool isFriend = account.isMyFriend(found.PlayerID);
     removeFriendButton->SetActive(isFriend);
     addFriendButton->SetActive(!isFriend);

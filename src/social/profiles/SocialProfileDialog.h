@@ -16,6 +16,7 @@ public:
     std::optional<SocialProfile> profile;
 
     void OnOpen(const Params& param) override;
+    void OnDialogClose() override;
     void AddFriend();
     void RemoveFriend();
     void InviteToClub();

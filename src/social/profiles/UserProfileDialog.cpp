@@ -92,6 +92,16 @@ void UserProfileDialog::OnDialogClose() {
     if (GarageLinks::ins) GarageLinks::ins->EnableShowRoom(false);
 }
 
+void UserProfileDialog::Covered(bool covered) {
+    const Ref<UserProfileDialog> profile = Dialogs().GetOpenedDialog<UserProfileDialog>();
+    if (!profile) return;
+    if (covered) {
+        profile->Hide(false);
+    } else {
+        profile->Show(false);
+    }
+}
+
 void UserProfileDialog::ChangeAvatar() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
     Dialogs().Open<ChangeAvatarDialog>(true, Owned(this, [this] { UpdateView(); }));

@@ -15,6 +15,9 @@ public:
     void BackButtonActions() override;
     void OnDialogClose() override;
 
+    // A window that keeps to the same edge hides the profile while it is open.
+    static void Covered(bool covered);
+
     void ChangeAvatar();
     void OpenFriends();
     void OpenSearch();

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "social/profiles/UserProfileDialog.h"
 #include "social/trading/CarTradingManager.h"
 
 namespace rz {
@@ -36,7 +37,7 @@ void OfferItemView::Init(const CarBuyOffer& shown, bool inbox, bool completed, C
     dialog = owner;
     if (auto picture = CarManager::GetDefaultCarSprite(offer.CarData.carID)) carImage->SetTexture(std::move(picture));
     priceText->SetText(std::to_string(offer.OfferPrice));
-    carIdText->SetText(offer.CarData.carID);
+    carIdText->SetText(CarManager::ins->ModelName(offer.CarData.carID));
     nicknameText->SetText("");
     ShowSelected(false);
     SocialManager::ins->GetSocialProfile(offer.PlayerID, Owned(this, [this](const SocialProfile& found) {
@@ -56,6 +57,7 @@ void OfferItemView::ShowSelected(bool selected) {
 
 void CarTradingOffersDialog::OnOpen(const Params&) {
     MyInbox = true;
+    UserProfileDialog::Covered(true);
     UpdateButtons(OfferType::NONE);
     UpdateTabs();
     noInbox->SetActive(false);
@@ -68,6 +70,7 @@ void CarTradingOffersDialog::OnOpen(const Params&) {
 }
 
 void CarTradingOffersDialog::OnDialogClose() {
+    UserProfileDialog::Covered(false);
     if (_showedCar && CarManager::ins->GetGarageCarsCount() > 0) CarManager::ins->ShowGarageAgain();
 }
 

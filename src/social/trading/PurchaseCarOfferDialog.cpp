@@ -30,7 +30,7 @@ void PurchaseCarOfferDialog::OnOpen(const Params& param) {
     priceSlider->SetRange(static_cast<float>(least), static_cast<float>(cars.maxCarTradePrice));
     minPriceText->SetText(std::to_string(least));
     maxPriceText->SetText(std::to_string(cars.maxCarTradePrice));
-    carNameText->SetText(carData.carID);
+    carNameText->SetText(cars.ModelName(carData.carID));
     sellerText->SetText(seller.Nick);
     priceSlider->SetValue(static_cast<float>(least));
     SetCost(static_cast<float>(least));

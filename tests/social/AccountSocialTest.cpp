@@ -1,0 +1,124 @@
+#include "backend/account/SocialManager.h"
+#include "economy/wallet/ICreditsManager.h"
+#include "platform/web/Web.h"
+#include "social/profiles/NameEditorDialog.h"
+#include "social/trading/CarTradingManager.h"
+#include "support/BackendTest.h"
+#include "support/ScriptedHost.h"
+
+namespace rz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using O = Json::Object;
+
+using NameRuleTest = EngineTest;
+
+TEST_F(NameRuleTest, ANameIsThreeToTheLimitOfLatinLettersDigitsDotsAndUnderscores) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"abc", nullptr},
+        {"La.Reina_64", nullptr},
+        {std::string(24, 'z'), nullptr},
+        {"ab", "Too short name, need more then 3 symbols"},
+        {"", "Too short name, need more then 3 symbols"},
+        {std::string(25, 'z'), "Reached symbols limit, need less then 24 symbols"},
+        {"La Reina", "You can only use Latin characters and numbers, dot and underscore"},
+        {"Zoë", "You can only use Latin characters and numbers, dot and underscore"},
+        {"low-rider", "You can only use Latin characters and numbers, dot and underscore"},
+    };
+    for (const auto& [name, broken] : cases) {
+        const auto rule = NameEditorDialog::BrokenRule(name, 24);
+        EXPECT_EQ(rule.value_or(""), broken ? broken : "") << name;
+    }
+}
+
+class AccountSocialTest : public BackendTest {
+protected:
+    const TestPlayer ana = LogIn("Ana");
+    const TestPlayer bob = SignUp("Bob");
+};
+
+TEST_F(AccountSocialTest, AProfileIsAskedForOnceAndThenAnsweredAtOnce) {
+    SocialManager& account = *SocialManager::ins;
+    std::vector<std::string> nicks;
+    const auto keep = [&](const SocialProfile& profile) { nicks.push_back(profile.Nick); };
+    account.GetSocialProfile(bob.PlayerID(), keep);
+    account.GetSocialProfile(bob.PlayerID(), keep);
+    ASSERT_TRUE(RunUntil([&] { return nicks.size() == 2; }));
+    EXPECT_EQ(account.cashedUsers.at(bob.PlayerID()).Nick, "Bob");
+
+    Ask(bob, "ChangePlayerNick", O{{"Nick", "Robert"}});
+    account.GetSocialProfile(bob.PlayerID(), keep);
+    EXPECT_THAT(nicks, ElementsAre("Bob", "Bob", "Bob"));
+
+    bool called = false;
+    account.GetSocialProfile("Player99999", [&](const SocialProfile&) { called = true; });
+    RunFrames(10);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(account.cashedUsers.contains("Player99999"));
+}
+
+TEST_F(AccountSocialTest, RequestListsComeFromTheServerAndGoWithTheLogin) {
+    SocialManager& account = *SocialManager::ins;
+    account.playerID = SocialManager::PlayerID();
+    Ask(bob, "SendFriendRequest", O{{"OtherPlayerID", ana.PlayerID()}});
+    Ask(bob, "ChangeClubName", O{{"ClubName", "Kings"}});
+    Ask(bob, "SendClubInvite", O{{"OtherPlayerID", ana.PlayerID()}, {"ClubName", "Kings"}});
+    int loaded = 0;
+    account.LoadFriendRequests([&] { ++loaded; });
+    account.LoadClubRequests([&] { ++loaded; });
+    ASSERT_TRUE(RunUntil([&] { return loaded == 2; }));
+    EXPECT_THAT(account.incomingRequests, ElementsAre(bob.PlayerID()));
+    EXPECT_THAT(account.outgoingRequests, IsEmpty());
+    ASSERT_EQ(account.incomingClubRequestsPlayer.size(), 1u);
+    EXPECT_EQ(account.incomingClubRequestsPlayer[0].InviterID, bob.PlayerID());
+    account.gameFriends = {bob.PlayerID()};
+
+    account.FacebookLogout();
+    EXPECT_THAT(account.gameFriends, IsEmpty());
+    EXPECT_THAT(account.incomingRequests, IsEmpty());
+    EXPECT_THAT(account.incomingClubRequestsPlayer, IsEmpty());
+}
+
+TEST_F(AccountSocialTest, TheSocialNetworkListsFriendsAndAsksOnlyThoseWhoDoNotPlay) {
+    const TestPlayer cyd = SignUp("Cyd");
+    for (const TestPlayer& other : {bob, cyd}) {
+        Ask(ana, "SendFriendRequest", O{{"OtherPlayerID", other.PlayerID()}});
+        Ask(other, "ConfirmFriendRequest", O{{"OtherPlayerID", ana.PlayerID()}});
+    }
+    UploadGarage(cyd, {});
+    std::vector<FBUserModel> friends;
+    int invited = -1;
+    SocialManager::ins->GetFriendsInGame([&](const std::vector<FBUserModel>& found) { friends = found; });
+    SocialManager::ins->Invite([&](int count) { invited = count; });
+    ASSERT_TRUE(RunUntil([&] { return friends.size() == 2 && invited >= 0; }));
+    EXPECT_EQ(friends[0].Username, "Bob");
+    EXPECT_EQ(friends[1].FacebookID, cyd.id);
+    EXPECT_EQ(invited, 1);
+}
+
+// A host that agrees to every step, as a backend that repeats itself would.
+TEST_F(AccountSocialTest, AnOfferTakesOneStepAtATimeAndItsGoldMovesOnce) {
+    ScriptedHost host;
+    host.AnswerWith([](const server::Request&) { return server::Reply(O{{"Result", "OK"}}); });
+    Web::SetHome({host.Url(), "test", host.CertificatePem()});
+    const int gold = Wallet().Gold();
+    CarTradingManager& trading = *CarTradingManager::ins;
+    trading.sentOffers = {{"7", bob.PlayerID(), {"Coupe", {}, "coupe_1"}, 900}};
+    int done = 0;
+    for (int tap = 0; tap < 3; ++tap) trading.CancelOffer(trading.sentOffers[0], [&] { ++done; });
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }));
+    RunFrames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Wallet().Gold(), gold + 900);
+    EXPECT_THAT(trading.sentOffers, IsEmpty());
+    const std::vector<server::Request> sent = host.TakeRequests();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            sent, [](const server::Request& request) { return request.path.find("CancelOffer") != std::string::npos; }),
+        1);
+}
+
+} // namespace
+} // namespace rz
