@@ -1,5 +1,6 @@
 #include "backend/account/SocialManager.h"
 #include "economy/wallet/ICreditsManager.h"
+#include "modes/dance/DanceResult.h"
 #include "platform/web/Web.h"
 #include "social/profiles/NameEditorDialog.h"
 #include "social/trading/CarTradingManager.h"
@@ -96,6 +97,16 @@ TEST_F(AccountSocialTest, TheSocialNetworkListsFriendsAndAsksOnlyThoseWhoDoNotPl
     EXPECT_EQ(friends[0].Username, "Bob");
     EXPECT_EQ(friends[1].FacebookID, cyd.id);
     EXPECT_EQ(invited, 1);
+}
+
+TEST_F(AccountSocialTest, ADanceGoesToTheFeedThatFriendsRead) {
+    SocialManager::ins->ShareGame(DanceResult{1500});
+    RunFrames(10);
+    Ask(ana, "SendFriendRequest", O{{"OtherPlayerID", bob.PlayerID()}});
+    Ask(bob, "ConfirmFriendRequest", O{{"OtherPlayerID", ana.PlayerID()}});
+    const Json post = Ask(bob, "/social/" + ana.id + "/feed")["data"].Items()->at(0);
+    EXPECT_EQ(post["description"], Json("I danced to the music [] competition and scored 1500 points"));
+    EXPECT_EQ(post["name"], Json("Ruziruza Mirevon 2"));
 }
 
 // A host that agrees to every step, as a backend that repeats itself would.

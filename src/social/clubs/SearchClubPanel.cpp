@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/RegisterComponent.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "social/clubs/ClubRows.h"
 #include "social/clubs/ClubsDialog.h"
@@ -43,6 +44,7 @@ void SearchClubPanel::ShowResults(const Json& reply) {
         });
     }
     emptyNote->SetActive(rows.empty());
+    emptyText->SetTranslated(counterResults > 0 ? "No more clubs." : "No club has a name like that.");
 }
 
 } // namespace rz

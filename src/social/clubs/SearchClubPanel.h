@@ -6,6 +6,7 @@ namespace rz {
 
 class ClubsDialog;
 class Json;
+class Label;
 class NextResultsButton;
 class SearchClubItemView;
 class TextField;
@@ -28,10 +29,11 @@ private:
     Ref<SearchClubItemView> resultTemplate;
     Ref<NextResultsButton> nextTemplate;
     Ref<SceneObject> emptyNote;
+    Ref<Label> emptyText;
     int _search = 0;
 
     BOOST_DESCRIBE_CLASS(SearchClubPanel, (Component), (searchlimitresults, counterResults, Search), (),
-                         (searchInput, content, resultTemplate, nextTemplate, emptyNote))
+                         (searchInput, content, resultTemplate, nextTemplate, emptyNote, emptyText))
 };
 
 } // namespace rz
