@@ -1,8 +1,12 @@
+#include <atomic>
+
 #include "backend/account/SocialManager.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "modes/dance/DanceResult.h"
 #include "platform/web/Web.h"
+#include "playtest/Player.h"
 #include "social/profiles/NameEditorDialog.h"
+#include "social/profiles/NameEditors.h"
 #include "social/trading/CarTradingManager.h"
 #include "support/BackendTest.h"
 #include "support/ScriptedHost.h"
@@ -107,6 +111,50 @@ TEST_F(AccountSocialTest, ADanceGoesToTheFeedThatFriendsRead) {
     const Json post = Ask(bob, "/social/" + ana.id + "/feed")["data"].Items()->at(0);
     EXPECT_EQ(post["description"], Json("I danced to the music [] competition and scored 1500 points"));
     EXPECT_EQ(post["name"], Json("Ruziruza Mirevon 2"));
+}
+
+TEST_F(AccountSocialTest, OnlyTheServerSaysThatANameIsTakenAndEveryEditAsksAgain) {
+    ScriptedHost host;
+    std::atomic<int> status = 500;
+    host.AnswerWith([&](const server::Request&) {
+        server::Reply reply = O{{"Nick", "Cruz_64"}};
+        reply.status = status;
+        return reply;
+    });
+    Web::SetHome({host.Url(), "test", host.CertificatePem()});
+    Dialogs().Open<ChangeNicknameDialog>();
+    playtest::Player player;
+    const auto check = [&](int answer, const char* text) {
+        status = answer;
+        player.Play(fmt::format("tap NameEditorDialog.checkButton\nuntil text \"{}\"", text));
+    };
+    player.Play("wait 0.6\ntype NameEditorDialog._input \"Cruz_64\"");
+    check(500, "The name could not be checked");
+    check(409, "This nickname is already used by another player.");
+    check(200, "Nickname is Available");
+    player.Play("expect value NameEditorDialog.submitGroup.takesTouches == true");
+    player.Play("type NameEditorDialog._input \"Cruz_65\"");
+    player.Play("expect value NameEditorDialog.submitGroup.takesTouches == false");
+}
+
+TEST_F(AccountSocialTest, AReplyThatIsEmptyOrRubbishChangesNothing) {
+    ScriptedHost host;
+    Web::SetHome({host.Url(), "test", host.CertificatePem()});
+    SocialManager& account = *SocialManager::ins;
+    account.playerID = SocialManager::PlayerID();
+    for (const char* body : {"", "<html>", "{}", R"({"IncomingFriendRequests":{}})", R"({"members":"x"})"}) {
+        host.AnswerWith([body](const server::Request&) { return server::Reply::Raw(body); });
+        account.incomingRequests = {"Player5"};
+        int called = 0;
+        account.GetSocialProfile("Player5", [&](const SocialProfile&) { ++called; });
+        account.LoadClubData("Kings", [&](const std::vector<ClubMember>&, const std::string&) { ++called; });
+        account.SearchUsersByNick("a", [&](const Json&) { ++called; }, 0);
+        account.LoadFriendRequests({});
+        RunFrames(20);
+        EXPECT_EQ(called, 0) << body;
+        EXPECT_THAT(account.incomingRequests, IsEmpty()) << body;
+        EXPECT_FALSE(account.cashedUsers.contains("Player5")) << body;
+    }
 }
 
 // A host that agrees to every step, as a backend that repeats itself would.

@@ -33,7 +33,7 @@ void SocialManager::GetSocialProfile(const std::string& playerID, std::function<
         .WithTokenAndNickname()
         .WithBody({{"Nickname", playerID}})
         .WhenSuccess([this, playerID, succes](const std::optional<SocialProfile>& profile) {
-            if (!profile) return;
+            if (!profile || profile->PlayerID.empty()) return;
             // Another request for the same player may have answered first.
             cashedUsers.try_emplace(playerID, *profile);
             if (succes) succes(*profile);
@@ -46,7 +46,7 @@ void SocialManager::GetSocialProfileByNick(const std::string& nick, std::functio
         .WithTokenAndNickname()
         .WithBody({{"Nick", nick}})
         .WhenSuccess([succes](const std::optional<SocialProfile>& profile) {
-            if (profile && succes) succes(*profile);
+            if (profile && !profile->PlayerID.empty() && succes) succes(*profile);
         })
         .Execute(this);
 }
@@ -91,7 +91,7 @@ void SocialManager::LoadClubData(const std::string& clubName,
         .WithTokenAndNickname()
         .WithBody({{"ClubName", clubName}})
         .WhenSuccess([succes](const std::optional<ClubData>& club) {
-            if (!club) return;
+            if (!club || club->ClubName.empty()) return;
             for (const ClubMember& member : club->members)
                 Log::Info("{}  {}", member.PlayerID, boost::describe::enum_to_string(member.Role, ""));
             if (succes) succes(club->members, club->Description);
