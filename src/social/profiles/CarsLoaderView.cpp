@@ -44,7 +44,12 @@ void CarsLoaderView::OnCreate() {
 
 void CarsLoaderView::OnDestroy() {
     // The player's own car comes back.
-    if (_showedCar && CarManager::ins && CarManager::ins->GetGarageCarsCount() > 0) CarManager::ins->ShowGarageAgain();
+    if (!_showedCar || !CarManager::ins) return;
+    if (CarManager::ins->GetGarageCarsCount() > 0) {
+        CarManager::ins->ShowGarageAgain();
+    } else {
+        CarManager::ins->DestroyCars();
+    }
 }
 
 void CarsLoaderView::LoadCars(const std::string& playerID) {

@@ -71,7 +71,13 @@ void CarTradingOffersDialog::OnOpen(const Params&) {
 
 void CarTradingOffersDialog::OnDialogClose() {
     UserProfileDialog::Covered(false);
-    if (_showedCar && CarManager::ins->GetGarageCarsCount() > 0) CarManager::ins->ShowGarageAgain();
+    if (!_showedCar) return;
+    // The player's own car comes back, or none if the last one was sold.
+    if (CarManager::ins->GetGarageCarsCount() > 0) {
+        CarManager::ins->ShowGarageAgain();
+    } else {
+        CarManager::ins->DestroyCars();
+    }
 }
 
 void CarTradingOffersDialog::AddRow(const CarBuyOffer& offer, bool inbox, bool completed) {
@@ -168,10 +174,7 @@ void CarTradingOffersDialog::SellThisCar() {
     CarTradingManager::ins->CheckLastSellCar(Owned(this, [this, offer] {
         sellButton->SetActive(false);
         deleteButton->SetActive(false);
-        CarTradingManager::ins->SellCar(offer, Owned(this, [this, id = offer.ID] {
-                                            _showedCar = false;
-                                            Finished(id);
-                                        }));
+        CarTradingManager::ins->SellCar(offer, Owned(this, [this, id = offer.ID] { Finished(id); }));
     }));
 }
 
