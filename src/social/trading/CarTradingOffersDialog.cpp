@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/utilities/Digits.h"
 #include "app/utilities/TransformEx.h"
 #include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
@@ -16,17 +17,6 @@
 #include "social/trading/CarTradingManager.h"
 
 namespace rz {
-namespace {
-
-// "### ### ### ###": digits in threes from the right.
-std::string Grouped(int number) {
-    std::string digits = std::to_string(std::abs(static_cast<long long>(number)));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-    return number < 0 ? "-" + digits : digits;
-}
-
-} // namespace
-
 RZ_COMPONENT(OfferItemView);
 RZ_COMPONENT(CarTradingOffersDialog);
 
@@ -130,7 +120,7 @@ void CarTradingOffersDialog::SelectRow(OfferItemView& row) {
     selectedItem = row;
     UpdateButtons(kind);
     ShowCar();
-    selectedPriceText->SetText(Grouped(row.offer.OfferPrice));
+    selectedPriceText->SetText(Digits::Pattern(row.offer.OfferPrice));
 }
 
 void CarTradingOffersDialog::ShowCar() {
