@@ -93,6 +93,8 @@ public:
     void GetShopCarsFromDB(Action callbackSucces = {});
     std::optional<ShopCarData> GetCurrentCarShopData() const;
     static int GetCostWithDiscount(const ShopCarData& entry);
+    // What players call the model. One that the dealer does not sell goes by its id, with a blank before each capital.
+    std::string ModelName(const std::string& carID) const;
     // In gold; a model that the dealer lacks has a price too.
     int GetCarCost(const std::string& carID) const;
     // The index wraps at either end.

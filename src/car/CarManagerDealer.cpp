@@ -22,6 +22,17 @@ std::optional<ShopCarData> CarManager::GetCurrentCarShopData() const {
     return shopCars[shopCarsCounter];
 }
 
+std::string CarManager::ModelName(const std::string& carID) const {
+    const auto entry = std::ranges::find(shopCars, carID, &ShopCarData::carID);
+    if (entry != shopCars.end()) return entry->name;
+    std::string name;
+    for (const char letter : carID) {
+        if (!name.empty() && letter >= 'A' && letter <= 'Z') name += ' ';
+        name += letter;
+    }
+    return name;
+}
+
 int CarManager::GetCostWithDiscount(const ShopCarData& entry) {
     return ShopCalculator::DiscountCost(entry.discount, entry.goldCost);
 }

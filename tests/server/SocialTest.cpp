@@ -61,7 +61,8 @@ TEST_F(ProfilesTest, ASearchPagesWithBeginningsFirstAndKnowsNoWildcards) {
     EXPECT_EQ(search("LOW").size(), 50);
     EXPECT_THAT(search("LOW", 49), ElementsAre("Low59", "A_slow"));
     EXPECT_THAT(search("_"), ElementsAre("A_slow"));
-    for (const char* text : {"%", "' OR 1=1 --", "\\", "Ana"}) EXPECT_THAT(search(text), IsEmpty()) << text;
+    for (const char* text : {"%", "' OR 1=1 --", "\\", "Ana", "*", "?", "[a]*"})
+        EXPECT_THAT(search(text), IsEmpty()) << text;
     const auto suggested = Column(Ask(ana, "UserData/GetRandomUsers"), "FacebookID");
     EXPECT_THAT(suggested, testing::AllOf(testing::SizeIs(5), testing::Not(testing::Contains(ana.id))));
 }

@@ -28,8 +28,8 @@ GameTest::GameTest() {
                                 "ExclusiveManager", "GameAchievements", "GoldMarket"}) {
         Instantiate(fmt::format("Prefabs/Managers/{}", manager));
     }
-    for (const char* manager :
-         {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>", "<ReportManager/>"})
+    for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>",
+                                "<ReportManager/>", "<CarTradingManager/>"})
         Build(manager);
     LoadingScreen::ins->Hide();
 }

@@ -12,12 +12,14 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/market/GetCurrencyMarketDialog.h"
 #include "economy/offers/ExclusiveDialog.h"
+#include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "social/profiles/UserProfileDialog.h"
 
 namespace rz {
 
@@ -84,7 +86,8 @@ void TopPanelDialog::OpenGetGoldWindow() {
 void TopPanelDialog::OpenUserProfileDialog() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
     if (!SocialNetwork::IsLoggedIn()) return SocialManager::ins->FacebookLogin();
-    // TODO(UserProfileDialog): OpenProfileDialogAfterLogin: close GarageSelectCarDialog, open it with the network
+    Dialogs().Close<GarageSelectCarDialog>();
+    Dialogs().Open<UserProfileDialog>(true);
 }
 
 void TopPanelDialog::OpenExclusiveDialog() {

@@ -1,6 +1,7 @@
 #include "audio/music/MusicManager.h"
 
 #include "platform/scene/RegisterComponent.h"
+#include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
 
 namespace rz {
@@ -13,6 +14,10 @@ void MusicManager::OnCreate() {
 
 bool MusicManager::IsPlaying() const {
     return source && source->IsPlaying();
+}
+
+std::string MusicManager::CurrentTrackName() const {
+    return source && source->clip ? source->clip->name : "";
 }
 
 } // namespace rz

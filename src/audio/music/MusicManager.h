@@ -14,6 +14,8 @@ public:
     Ref<AudioSource> source;
 
     bool IsPlaying() const;
+    // Empty while there is none.
+    std::string CurrentTrackName() const;
 
     void OnCreate() override;
 

@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/gl/Texture.h"
 #include "platform/scene/RegisterComponent.h"
+#include "social/profiles/NameEditors.h"
 
 namespace rz {
 namespace {
@@ -114,6 +115,14 @@ void SocialManager::FacebookLogout() {
     playerClub.clear();
     myAvatar = defaultAvatar;
     myClubRole = ClubMemberRole::MEMBER;
+    // The next player must not see these.
+    gameFriends.clear();
+    incomingRequests.clear();
+    outgoingRequests.clear();
+    incomingClubRequestsPlayer.clear();
+    outgoingClubRequestsAdmin.clear();
+    incomingClubRequestsAdmin.clear();
+    outgoingClubRequestsPlayer.clear();
     Settings().nickname.Set("");
     Settings().isFirstSync.Set(true);
     SocialNetwork::LogOut();
@@ -135,7 +144,7 @@ void SocialManager::ApplyNickAndClub(const Json& reply) {
         playerNick = nick;
     } else {
         Log::Info("User dont have nick");
-        // TODO(ChangeNicknameDialog): open it
+        Dialogs().Open<ChangeNicknameDialog>();
     }
     playerClub = reply["Club"].Text().value_or("");
     if (const std::string avatar = reply["Avatar"].Text().value_or(""); !avatar.empty()) myAvatar = avatar;

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <map>
+
 #include "backend/account/ClubMemberRole.h"
+#include "backend/account/FBUserModel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "social/clubs/ClubRecords.h"
+#include "social/profiles/SocialProfile.h"
+#include "social/ratings/CarRate.h"
 
 namespace rz {
 
 class Json;
 class Texture;
+struct DanceResult;
 struct PlayerModel;
 
 // The player's account, for the whole run: the login, what the backend knows them as, and their bans. The ban check
-// is in SocialManagerBans.cpp.
+// is in SocialManagerBans.cpp, the calls of the social windows in SocialManagerSocial.cpp, and those of the social
+// network itself in SocialManagerNetwork.cpp.
+//
+// A callback of the social calls runs only on a reply that decodes; wrap one in Owned when it touches a window.
 class SocialManager : public Component {
 public:
     static inline Ref<SocialManager> ins;
@@ -24,6 +34,20 @@ public:
     std::string myAvatar = "0";
     ClubMemberRole myClubRole = ClubMemberRole::MEMBER;
     Event<> OnUpdateNickAndClubData;
+
+    // Profiles by player id, kept for the whole run as they were first read.
+    std::map<std::string, SocialProfile> cashedUsers;
+    // Player ids.
+    std::vector<std::string> gameFriends;
+    std::vector<std::string> incomingRequests;
+    std::vector<std::string> outgoingRequests;
+    std::vector<ClubInvite> incomingClubRequestsPlayer;
+    // Those that the player's club has sent.
+    std::vector<ClubInvite> outgoingClubRequestsAdmin;
+    std::vector<std::string> incomingClubRequestsAdmin;
+    std::vector<std::string> outgoingClubRequestsPlayer;
+    bool moderTools = false;
+    ProfileRates userRates;
 
     bool BanChecked = false;
     bool gameBan = false;
@@ -53,6 +77,40 @@ public:
     void StartCheckBan();
     void CheckBan();
 
+    // The backend's side of the social windows.
+    void GetSocialProfile(const std::string& playerID, std::function<void(const SocialProfile&)> succes);
+    void GetSocialProfileByNick(const std::string& nick, std::function<void(const SocialProfile&)> succes);
+    // A map with "Nick" and "Avatar".
+    void GetSocialDataByID(const std::string& playerID, std::function<void(const Json&)> succes);
+    void SendFriendRequest(const std::string& OtherPlayerID, Action succes);
+    void RemoveFriend(const std::string& OtherPlayerID, Action succes);
+    void RemoveMemberFromClub(const std::string& playerID, Action succes);
+    void LoadClubData(const std::string& clubName,
+                      std::function<void(const std::vector<ClubMember>&, const std::string&)> succes);
+    // Each takes one page, from the row `indexFrom` on; the reply is a list of maps.
+    void SearchClub(const std::string& clubName, std::function<void(const Json&)> succes, int indexFrom);
+    void SearchUsersByNick(const std::string& findNick, std::function<void(const Json&)> succes, int indexFrom);
+    // Each empties its lists at once, and fills them from the reply.
+    void LoadFriendRequests(Action succes);
+    void LoadClubRequests(Action succes);
+    void LoadClubRequestsAdmin(Action succes);
+    void Get5RandomUsers(std::function<void(const std::vector<FBUserModel>&)> succes);
+    void CheckModeratorTools();
+
+    bool isMyFriend(const std::string& playerID) const;
+    bool CanIManageClubMembers() const;
+    // Anyone's but the player's own.
+    void OpenSocialProfile(const std::string& nick);
+    const CarRate* GetUserCarRate(const std::string& garageID) const;
+
+    // The social network's side.
+    void GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback);
+    // Calls back with the number of friends invited, unless the player gave up.
+    void Invite(std::function<void(int)> callback);
+    // Posts a dance to the player's feed.
+    void ShareGame(const DanceResult& danceResult, Action callback = {});
+    static std::string GetPlayUrl();
+
 private:
     void GetFbUser(std::function<void(const PlayerModel&)> callback);
     void LoginToBackend(const PlayerModel& profile, Action otherCallback);
@@ -64,8 +122,9 @@ private:
     void ApplyBan(const Json& reply);
 
     BOOST_DESCRIBE_CLASS(SocialManager, (Component),
-                         (playerID, playerNick, playerClub, myAvatar, myClubRole, BanChecked, gameBan, chatBan,
-                          tradeBan, banTime, banReason, StartCheckBan),
+                         (playerID, playerNick, playerClub, myAvatar, myClubRole, gameFriends, incomingRequests,
+                          outgoingRequests, incomingClubRequestsPlayer, outgoingClubRequestsAdmin, moderTools,
+                          BanChecked, gameBan, chatBan, tradeBan, banTime, banReason, StartCheckBan),
                          (), ())
 };
 

@@ -23,22 +23,6 @@
 #include "platform/vehicle/OrbitCamera.h"
 
 namespace rz {
-namespace {
-
-// A model that the dealer does not sell goes by its id, with a blank before each capital.
-std::string ModelName(const std::string& carID) {
-    const auto& catalogue = CarManager::ins->shopCars;
-    const auto entry = std::ranges::find(catalogue, carID, &ShopCarData::carID);
-    if (entry != catalogue.end()) return entry->name;
-    std::string name;
-    for (const char letter : carID) {
-        if (!name.empty() && letter >= 'A' && letter <= 'Z') name += ' ';
-        name += letter;
-    }
-    return name;
-}
-
-} // namespace
 
 RZ_COMPONENT(GarageSelectCarDialog);
 
@@ -63,7 +47,7 @@ void GarageSelectCarDialog::UpdateView() {
     for (const auto& button : {_selectCarButtons, sellCarButton}) button->SetActive(count > 1);
     carsCountText->SetText(fmt::format("{}/{}", count > 0 ? index + 1 : 0, count));
     if (index >= 0 && index < count) {
-        _carName->SetText(ModelName(cars[index].id));
+        _carName->SetText(CarManager::ins->ModelName(cars[index].id));
     } else {
         _carName->SetTranslated("Garage");
     }

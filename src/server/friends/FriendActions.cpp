@@ -1,5 +1,6 @@
 #include "server/friends/Friends.h"
 #include "server/profiles/Names.h"
+#include "server/saves/Saves.h"
 
 namespace rz::server {
 namespace {
@@ -76,6 +77,20 @@ Reply NetworkFriends(Call& call) {
     return Json::Object{{"data", friends}};
 }
 
+// Only friends who have never saved a game are asked; the invitation is posted to the asker's feed, which friends read.
+Reply InviteFriends(Call& call) {
+    if (call.Text("filters") != "app_non_users") throw Refusal(400, "Only friends who do not play can be invited");
+    const std::string message = call.Text("message", maxPostField);
+    Json::Array invited;
+    for (const UserId id : Friends::Of(call.Db(), call.Player())) {
+        if (Saves::GameVersion(call.Db(), id).empty()) invited.push_back(std::to_string(id));
+    }
+    if (!invited.empty()) {
+        Friends::Post(call.Db(), call.Player(), Json(Json::Object{{"description", message}, {"to", invited}}).Write());
+    }
+    return Json::Object{{"to", invited}};
+}
+
 Reply PostToFeed(Call& call) {
     Json::Object post;
     for (const char* key : {"link", "name", "caption", "description", "picture"})
@@ -104,6 +119,7 @@ const Register<Endpoint> actions{
     {"RemoveFriend", Access::Player, RemoveFriend},
     {"/social/me/friends", Access::Player, NetworkFriends},
     {"/social/me/feed", Access::Player, PostToFeed},
+    {"/social/me/apprequests", Access::Player, InviteFriends},
     {"/social/*/feed", Access::Player, ReadFeed},
 };
 

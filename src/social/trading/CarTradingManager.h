@@ -1,0 +1,47 @@
+#pragma once
+
+#include <set>
+
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+#include "social/trading/CarBuyOffer.h"
+
+namespace rz {
+
+// The player's offers as the backend last listed them, and every step of an offer. It lasts, so that gold or a car
+// that a step moves arrives even if its window has closed; and an offer takes one step at a time.
+class CarTradingManager : public Component {
+public:
+    static inline Ref<CarTradingManager> ins;
+
+    std::vector<CarBuyOffer> inboxOffers;
+    std::vector<CarBuyOffer> sentOffers;
+    std::vector<CarBuyOffer> completedOffers;
+
+    void OnCreate() override;
+
+    // `loaded` takes whether any offer was sent.
+    void LoadDeals(std::function<void(bool)> loaded);
+    // Each runs `allowed` when the wait is over, or says how long it is.
+    void CheckLastSentOffer(Action allowed);
+    void CheckLastSellCar(Action allowed);
+
+    // Each calls back once the backend has taken the step. None is sent twice at once for one offer.
+    void SendOffer(const std::string& sellerID, const CarData& car, int cost, Action done);
+    void SellCar(const CarBuyOffer& offer, Action done);
+    void DeleteOffer(const CarBuyOffer& offer, Action done);
+    void CancelOffer(const CarBuyOffer& offer, Action done);
+    void GetBoughtCar(const CarBuyOffer& offer, Action done);
+    bool IsBusy(const std::string& offerID) const { return _busy.contains(offerID); }
+
+private:
+    void CheckWait(const char* action, const char* refusal, Action allowed);
+    // Sends one step for the offer; `done` runs on a reply with "Result".
+    void Step(const char* action, const CarBuyOffer& offer, Json::Object body, Action done);
+
+    std::set<std::string> _busy;
+
+    BOOST_DESCRIBE_CLASS(CarTradingManager, (Component), (inboxOffers, sentOffers, completedOffers), (), ())
+};
+
+} // namespace rz
