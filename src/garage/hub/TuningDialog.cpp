@@ -13,6 +13,7 @@
 #include "economy/checkout/ShopDialog.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "economy/rims/BuyRimsDialog.h"
+#include "garage/accessories/lists/AccessoriesDialog.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/cloning/CloneProjectsDialog.h"
 #include "garage/decals/lists/DecalsDialog.h"
@@ -91,7 +92,7 @@ void TuningDialog::OpenVinylsDialog() {
 }
 
 void TuningDialog::OpenAccessoriesDialog() {
-    // TODO(AccessoriesDialog): SwitchTo it
+    SwitchTo<AccessoriesDialog>();
 }
 
 void TuningDialog::OpenRimsEditorDialog() {
