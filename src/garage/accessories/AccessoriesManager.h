@@ -13,6 +13,9 @@ class CarSettings;
 class Template;
 struct CarData;
 struct Material;
+struct SharedAccessoriesGroup;
+
+BOOST_DEFINE_ENUM_CLASS(SearchSorting, NONE, INSTALLS, FIND_NAME, NEW);
 
 // Puts accessory records on cars, for the whole run, and edits those of the garage's car. The selected link is a
 // copy: every edit is written back into the car's link and the working copy by uID. Building is here, the edits in
@@ -82,6 +85,12 @@ public:
     void SaveGroup(std::string name, std::vector<AccessoriesData> parts);
     void RemoveAccessoriesGroup();
     void AddAccGroupForRate(const std::string& accGroupID);
+    // A page of the groups that players published; a reply that does not decode is dropped.
+    static void LoadComunityAccessoriesGroups(Owner owner,
+                                              std::function<void(std::vector<SharedAccessoriesGroup>)> callback,
+                                              int indexFrom, SearchSorting sorting, const std::string& accName);
+    // Tells the player how it went.
+    void PublishAccessoriesGroup(const SharedAccessoriesGroup& group);
     void SpawnAccessoriesGroupsPreview(const AccGrpData& group);
     void DestroyPreview();
     // The first group number of 1 to 100 that the working copy does not use, or 0.

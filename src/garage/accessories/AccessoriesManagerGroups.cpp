@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <set>
 
+#include "app/UIManager.h"
 #include "app/utilities/TransformEx.h"
+#include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -11,6 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/json/JsonMapping.h"
+#include "platform/translation/Translation.h"
+#include "social/designs/SharedAccessoriesGroup.h"
 
 namespace rz {
 namespace {
@@ -60,11 +66,40 @@ void AccessoriesManager::AddAccGroupForRate(const std::string& accGroupID) {
     }
 }
 
-// Apart from any car, a metre above the floor, bed parts and all.
+void AccessoriesManager::LoadComunityAccessoriesGroups(
+    Owner owner, std::function<void(std::vector<SharedAccessoriesGroup>)> callback, int indexFrom,
+    SearchSorting sorting, const std::string& accName) {
+    if (!callback) return;
+    PhpRequest<std::vector<SharedAccessoriesGroup>>("GetAccessoriesGroups")
+        .WithTokenAndNickname()
+        .WithBody({{"indexFrom", indexFrom},
+                   {"Sorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
+                   {"AccName", accName}})
+        .WhenSuccess([callback](const std::optional<std::vector<SharedAccessoriesGroup>>& page) {
+            if (page) callback(*page);
+        })
+        .Execute(std::move(owner));
+}
+
+void AccessoriesManager::PublishAccessoriesGroup(const SharedAccessoriesGroup& group) {
+    PhpRequest<Json>("PublishAccessoriesGroup")
+        .WithTokenAndNickname()
+        .AddBytesData(ToJson(group).Write())
+        .WhenSuccess([] { UIManager::ins->ShowSuccesMessage("Your group is published!"); })
+        .WhenError([] { UIManager::ins->ShowErrorMessage("The group could not be published"); })
+        .Execute(this);
+}
+
+// Where it would go on the garage's car, bed parts and all, so that hiding the car shows it alone.
 void AccessoriesManager::SpawnAccessoriesGroupsPreview(const AccGrpData& group) {
     DestroyPreview();
     carPreviewAccContent = SceneObject::Create("PreviewAccGroupContent");
     carPreviewAccContent->SetLocalPosition({0, 1, 0});
+    if (CarManager::ins && CarManager::ins->lastSpawnedCar) {
+        const SceneObject& body = *CarManager::ins->lastSpawnedCar->accessoriesContent;
+        carPreviewAccContent->SetPosition(body.Position());
+        carPreviewAccContent->SetRotation(body.Rotation());
+    }
     for (const AccessoriesData& part : group.parts) {
         if (auto link = Make(*carPreviewAccContent, part, "AccesoriesPreviewParrent")) {
             previewAccTransforms.push_back(std::move(*link));

@@ -1,6 +1,7 @@
 #include "garage/accessories/AccessoriesManager.h"
 
 #include "car/CarSettings.h"
+#include "garage/accessories/groups/SaveAcsGroupDialog.h"
 #include "support/CarTest.h"
 
 namespace rz {
@@ -35,6 +36,16 @@ TEST_F(AccessoriesManagerTest, AnIdChoosesItsFolder) {
     for (const auto& [id, folder] : cases) EXPECT_EQ(AccessoriesManager::GetCategoryByID(id), folder) << id;
     EXPECT_EQ(AccessoriesManager::AddressOf(700), "Accessories//ac_700");
     EXPECT_EQ(AccessoriesManager::ModelOf(700), nullptr);
+}
+
+TEST_F(AccessoriesManagerTest, GroupsTakeTenColoursAndNamesOfFourToThirtyCharacters) {
+    for (const auto& [group, entry] : {std::pair{0, 0}, {10, 0}, {99, 9}, {100, 0}, {7, 7}}) {
+        EXPECT_EQ(accessories.GetGroupColor(group), accessories.accessoriesGroupsColors.at(entry)) << group;
+    }
+    EXPECT_EQ(CharacterCount("Крыша"), 5);
+    for (const auto& [count, good] : {std::pair{3, false}, {4, true}, {30, true}, {31, false}}) {
+        EXPECT_EQ(!ProblemWithDesignName(count, 30), good) << count;
+    }
 }
 
 // A mirrored copy stands at -x, and what cannot be shown is left out but kept in the record.

@@ -6,6 +6,7 @@
 #include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/accessories/AccessoriesManager.h"
 #include "garage/accessories/editor/ChangeAccessoriesMaterialButton.h"
+#include "garage/accessories/groups/SaveAcsGroupDialog.h"
 #include "garage/accessories/lists/AccessoriesDialog.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "platform/core/Text.h"
@@ -115,6 +116,11 @@ void AccessoriesGroupEditDialog::LockUnlockCamera() {
         GarageCameraAnimations::ins->EnableCameraOrbit();
     }
     UpdateCheckmarks();
+}
+
+void AccessoriesGroupEditDialog::SaveGroup() {
+    if (currentState != none) ChangeMoveGroupState(currentState);
+    Dialogs().Open<SaveAcsGroupDialog>();
 }
 
 void AccessoriesGroupEditDialog::OnDialogClose() {

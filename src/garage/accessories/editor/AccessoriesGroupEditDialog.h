@@ -29,6 +29,10 @@ public:
     void ChangeMaterial(MaterialType mat);
     void RemoveAccessories();
     void LockUnlockCamera();
+    // Ends the mode, so that the group takes the poses as they are.
+    void SaveGroup();
+
+    const std::vector<AccessoriesData>& Selection() const { return selectedAcc; }
 
     std::vector<AccessoriesTransform> GetSelectedAccTransforms() const;
 
@@ -52,7 +56,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(AccessoriesGroupEditDialog, (BasePopUpDialog),
                          (MoveGroup, RotateGroup, ScaleGroup, PlusScale, MinusScale, OnChangeScaleInput,
-                          ShowHideMaterials, RemoveAccessories, LockUnlockCamera),
+                          ShowHideMaterials, RemoveAccessories, LockUnlockCamera, SaveGroup),
                          (),
                          (currentState, lastState, isShowMaterials, isLockedCamera, moveCheckmark, rotateCheckmark,
                           scaleCheckmark, editScalePanel, materialsPanel, _materialsCheck, cameraLockCheckmark,

@@ -11,6 +11,7 @@
 #include "garage/accessories/AccessoriesManager.h"
 #include "garage/accessories/editor/AccessoriesEditDialog.h"
 #include "garage/accessories/editor/AccessoriesGroupEditDialog.h"
+#include "garage/accessories/groups/AccessoriesGroupsDialog.h"
 #include "garage/accessories/lists/AccessoriesGroupButtonView.h"
 #include "garage/accessories/lists/AddAccessoriesDialog.h"
 #include "garage/accessories/lists/CarAccesoriesItemView.h"
@@ -64,6 +65,7 @@ void AccessoriesDialog::FillContent() {
     selectedAccessories.clear();
     lastSelectedAcc = nullptr;
     addAccesoriesPrefab->Instantiate(content);
+    addGroupPrefab->Instantiate(content);
     for (const AccessoriesData& record : accessories) {
         auto& row = *accesoriesPrefab->Instantiate(content).GetComponent<CarAccesoriesItemView>();
         row.SetData(record, *this);
@@ -172,6 +174,13 @@ void AccessoriesDialog::OpenAddAcessoriesDialog() {
     if (!Accessories().CheckRoomForAccessory()) return;
     Dialogs().CloseAllDialogs();
     Dialogs().OpenWith<AddAccessoriesDialog>(true);
+    Close();
+}
+
+void AccessoriesDialog::OpenAddAcessoriesGroupsDialog() {
+    if (!Accessories().CheckRoomForAccessory()) return;
+    Dialogs().CloseAllDialogs();
+    Dialogs().Open<AccessoriesGroupsDialog>();
     Close();
 }
 

@@ -26,6 +26,7 @@ public:
     void ShowHideGroups() { GroupPanelShow(!isShowedGroupSelectPanel); }
     void SelectGroup();
     void OpenAddAcessoriesDialog();
+    void OpenAddAcessoriesGroupsDialog();
     void OpenEditAccessoriesDialog();
     void OpenEditSelectedDialog();
 
@@ -36,7 +37,7 @@ private:
     void FindUsedGroups();
     void ShowSelectByGroup(bool active);
 
-    std::shared_ptr<Template> accesoriesPrefab, addAccesoriesPrefab, groupViewPrefab;
+    std::shared_ptr<Template> accesoriesPrefab, addAccesoriesPrefab, addGroupPrefab, groupViewPrefab;
     Ref<SceneObject> content, _emptyNote;
     Ref<Label> countText;
     Ref<SceneObject> groupsScrollPanel, groupNumbersContent, selectGroupsScrollPanel, selectGroupNumbersContent;
@@ -48,13 +49,14 @@ private:
 
     BOOST_DESCRIBE_CLASS(AccessoriesDialog, (TuningEditorDialog),
                          (DeselectAll, SetGroupForSelectedAccessories, SelectAccessorByGroup, ShowHideGroups,
-                          SelectGroup, OpenAddAcessoriesDialog, OpenEditAccessoriesDialog, OpenEditSelectedDialog),
+                          SelectGroup, OpenAddAcessoriesDialog, OpenAddAcessoriesGroupsDialog,
+                          OpenEditAccessoriesDialog, OpenEditSelectedDialog),
                          (),
-                         (accesoriesPrefab, addAccesoriesPrefab, groupViewPrefab, content, _emptyNote, countText,
-                          groupsScrollPanel, groupNumbersContent, selectGroupsScrollPanel, selectGroupNumbersContent,
-                          editCordinatesPanel, editSelectedButton, editAccessoriesButton, _dock,
-                          isShowedGroupSelectPanel, isShowedSelectGroupByPanel, itemViewsAcc, selectedAccessories,
-                          lastSelectedAcc))
+                         (accesoriesPrefab, addAccesoriesPrefab, addGroupPrefab, groupViewPrefab, content, _emptyNote,
+                          countText, groupsScrollPanel, groupNumbersContent, selectGroupsScrollPanel,
+                          selectGroupNumbersContent, editCordinatesPanel, editSelectedButton, editAccessoriesButton,
+                          _dock, isShowedGroupSelectPanel, isShowedSelectGroupByPanel, itemViewsAcc,
+                          selectedAccessories, lastSelectedAcc))
 };
 
 } // namespace rz
