@@ -20,6 +20,7 @@
 #include "garage/details/TuningDetailsDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "garage/paint/PaintCarDialog.h"
+#include "garage/rims/dialogs/RimsDialog.h"
 #include "garage/suspension/SuspensionSettingsDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
@@ -96,7 +97,7 @@ void TuningDialog::OpenAccessoriesDialog() {
 }
 
 void TuningDialog::OpenRimsEditorDialog() {
-    // TODO(RimsDialog): SwitchTo it
+    SwitchTo<RimsDialog>();
 }
 
 void TuningDialog::OpenCloningDialog() {

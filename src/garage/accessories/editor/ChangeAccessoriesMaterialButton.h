@@ -5,7 +5,8 @@
 
 namespace rz {
 
-// Gives the accessories of the editor above it one of the car's materials, and is ticked while they wear it.
+// Gives the accessories or the rim part of the editor above it one of the car's materials, and is ticked while they
+// wear it.
 class ChangeAccessoriesMaterialButton : public Component {
 public:
     void OnClick();

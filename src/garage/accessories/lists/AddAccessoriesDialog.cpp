@@ -10,6 +10,7 @@
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "garage/accessories/lists/AccessoriesDialog.h"
 #include "garage/accessories/lists/ButtonTagAccessories.h"
+#include "garage/rims/dialogs/RimsEditDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -123,11 +124,15 @@ void AddAccessoriesDialog::SelectAccesories(const std::string& id) {
         Dialogs().OpenWith<AccessoriesEditDialog>(record);
         return;
     }
+    _picked = model;
     Close();
 }
 
 void AddAccessoriesDialog::OnDialogClose() {
     if (isAccessories && !onSelectedAcc) Dialogs().Open<AccessoriesDialog>();
+    if (isAccessories) return;
+    if (const Ref<RimsEditDialog> editor = Dialogs().GetOpenedDialog<RimsEditDialog>())
+        editor->ShowAfterAdding(_picked);
 }
 
 } // namespace rz

@@ -36,6 +36,8 @@ private:
     Ref<SceneObject> content, tagsContent, _emptyNote, _folders;
     Ref<TextField> inputFieldFindByID;
     bool onSelectedAcc = false;
+    // A rim's part.
+    std::optional<int> _picked;
 
     BOOST_DESCRIBE_CLASS(AddAccessoriesDialog, (BasePopUpDialog), (ShowFolder, FindByID), (),
                          (accesoriesPrefab, buttonTagAccessoriesPrefab, content, tagsContent, _emptyNote, _folders,
