@@ -56,7 +56,7 @@ void RimsDialog::UpdateSelectors() {
 }
 
 void RimsDialog::Mark(int index) {
-    for (const auto& tile : content->GetComponentsInChildren<RimTile>()) {
+    for (const auto& tile : Object().GetComponentsInChildren<RimTile>()) {
         tile->Mark(tile->kind == (isComunityRims ? 1 : 0) && tile->index == index);
     }
 }
@@ -65,6 +65,7 @@ void RimsDialog::LoadCreatedRims() {
     editPanel->SetActive(false);
     Log::Info("Load CREATED RIMS");
     TransformEx::Clear(content);
+    TransformEx::Clear(sharedContent);
     int index = 0;
     for (const RimData& rim : RimsManager::AllRims()) {
         rimItemPrefab->Instantiate(content).GetComponent<RimTile>()->Init(0, index, Translate("RIMS {0}", index),
@@ -87,6 +88,7 @@ void RimsDialog::EnableComunityRims() {
     isComunityRims = true;
     UpdateSelectors();
     TransformEx::Clear(content);
+    TransformEx::Clear(sharedContent);
     editPanel->SetActive(false);
     skipCount = 0;
     inputRimNameField->SetTextWithoutNotify("");
@@ -128,7 +130,7 @@ void RimsDialog::Request(const std::string& name) {
     _searched = name;
     const int request = ++_request;
     _emptyText->SetTranslated("Looking for rims…");
-    _emptyNote->SetActive(content->ChildCount() == 0);
+    _emptyNote->SetActive(sharedContent->ChildCount() == 0);
     RimsManager::LoadComunityRims(
         this,
         [this, request](std::vector<SharedRim> page) {
@@ -141,16 +143,23 @@ void RimsDialog::LoadComunityRims(const std::vector<SharedRim>& page) {
     editPanel->SetActive(false);
     Log::Info("Load Community rims");
     TransformEx::Clear(content);
+    TransformEx::Clear(sharedContent);
     _shared = page;
     if (skipCount > 0)
-        nextPrevPrefab->Instantiate(content).GetComponent<RimTile>()->Init(3, 0, Translate("PREV {0}", limitCount), "");
+        nextPrevPrefab->Instantiate(sharedContent)
+            .GetComponent<RimTile>()
+            ->Init(3, 0, Translate("PREV {0}", limitCount), "");
     int index = 0;
     for (const SharedRim& rim : page) {
-        sharedRimViewPrefab->Instantiate(content).GetComponent<RimTile>()->Init(
-            1, index++, rim.name, Translate("by {0} · {1} installs", RichText::Escape(rim.author), rim.installs));
+        sharedRimViewPrefab->Instantiate(sharedContent)
+            .GetComponent<RimTile>()
+            ->Init(1, index++, rim.name,
+                   Translate("by {0} · {1} installs", RichText::Escape(rim.author), rim.installs));
     }
     if (std::ssize(page) >= limitCount) {
-        nextPrevPrefab->Instantiate(content).GetComponent<RimTile>()->Init(2, 0, Translate("NEXT {0}", limitCount), "");
+        nextPrevPrefab->Instantiate(sharedContent)
+            .GetComponent<RimTile>()
+            ->Init(2, 0, Translate("NEXT {0}", limitCount), "");
     }
     _emptyText->SetTranslated("Nobody has published a rim like that yet.");
     _emptyNote->SetActive(page.empty());

@@ -52,7 +52,7 @@ private:
     int _request = 0;
     std::vector<SharedRim> _shared;
     std::shared_ptr<Template> rimItemPrefab, sharedRimViewPrefab, nextPrevPrefab;
-    Ref<SceneObject> content, editPanel, editMine, cloneRims, copyrightInfoPanel, _sorting, _emptyNote;
+    Ref<SceneObject> content, sharedContent, editPanel, editMine, cloneRims, copyrightInfoPanel, _sorting, _emptyNote;
     Ref<Label> _emptyText;
     Ref<TextField> inputRimNameField;
     Ref<Slider> _size;
@@ -62,8 +62,9 @@ private:
                           DownloadPreviousRims, CreateNewRim, EditCurrentRims, CloneRimFromCar, RemoveCurrentRims,
                           SetupDefaultRims, OnChangeRimsSize, PublishRimsToCommunity, limitCount),
                          (),
-                         (rimItemPrefab, sharedRimViewPrefab, nextPrevPrefab, content, editPanel, editMine, cloneRims,
-                          copyrightInfoPanel, _sorting, _emptyNote, _emptyText, inputRimNameField, _size))
+                         (rimItemPrefab, sharedRimViewPrefab, nextPrevPrefab, content, sharedContent, editPanel,
+                          editMine, cloneRims, copyrightInfoPanel, _sorting, _emptyNote, _emptyText, inputRimNameField,
+                          _size))
 };
 
 } // namespace rz
