@@ -4,6 +4,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/core/Call.h"
 #include "server/designs/Designs.h"
+#include "server/operator/Command.h"
 
 namespace rz::server {
 namespace {
@@ -119,6 +120,16 @@ Reply AddNewCommunityGroup(Call& call) {
     Designs::AddLink(call.Db(), {text("label"), text("url"), text("iconUrl")});
     return LinkList(call);
 }
+
+std::string AddLinkByCommand(Order& order) {
+    if (order.Text(0).empty() || order.Text(1).empty()) throw Error("A link needs a label and an address");
+    Designs::AddLink(order.Db(), {order.Text(0), order.Text(1), order.Text(2)});
+    return fmt::format("{}: {}", order.Text(0), order.Text(1));
+}
+
+const Register<Command> commands{
+    {"community-link", "LABEL ADDRESS [ICON]", "Adds a community page to every player's settings", AddLinkByCommand},
+};
 
 const Register<Endpoint> actions{
     {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
