@@ -126,5 +126,29 @@ TEST_F(AccessoriesManagerTest, AGroupTurnsAboutItsMiddleAndAnUnusedModeChangesNo
     EXPECT_EQ(car.accessoriesTransforms[0].holder->Parent().Get(), car.accessoriesContent.Get());
 }
 
+// On a truck an accessory moves onto the bed and back where it stands, and a group's edit leaves it on the bed.
+TEST_F(AccessoriesManagerTest, TheBedTakesAnAccessoryWhereItStands) {
+    CarSettings& truck = ShowWith({At("a", 2, {0.3f, 1.2f, -1.5f}, true), At("b", 4, {0, 1.5f, 0})}, "Mesquite");
+    ASSERT_TRUE(truck.attachedAccessoriesContent);
+    ASSERT_TRUE(accessories.EditCurrentAccessories("a"));
+    const Vector3 before = accessories.selectedAccesoriesTransform->holder->Position();
+    EXPECT_TRUE(accessories.EnableDisableBed());
+    const AccessoriesTransform& link = *accessories.selectedAccesoriesTransform;
+    EXPECT_EQ(link.holder->Parent().Get(), truck.attachedAccessoriesContent.Get());
+    EXPECT_LT(glm::distance(link.holder->Position(), before), 1e-4f);
+    EXPECT_TRUE(Tuned().acesor[0].bed);
+    EXPECT_EQ(Tuned().acesor[0].position, truck.attachedAccessoriesContent->PointToLocal(before));
+    ASSERT_TRUE(link.mirror);
+    EXPECT_EQ(link.mirror->Parent()->Parent()->Parent().Get(), truck.attachedAccessoriesContent.Get());
+
+    accessories.ExitFromEditing();
+    const std::vector<AccessoriesTransform> links = truck.accessoriesTransforms;
+    accessories.CreateGroupMover(links, 0);
+    accessories.groupMover->SetPosition(accessories.groupMover->Position() + Vector3(0, 0.1f, 0));
+    accessories.ExitFromGroupMoving(links, 0);
+    EXPECT_EQ(truck.accessoriesTransforms[0].holder->Parent().Get(), truck.attachedAccessoriesContent.Get());
+    EXPECT_TRUE(Tuned().acesor[0].bed);
+}
+
 } // namespace
 } // namespace rz
