@@ -29,13 +29,19 @@ AccessoriesManager& Accessories() {
 RZ_COMPONENT(AccessoriesGroupsDialog);
 
 void AccessoriesGroupsDialog::OnOpen(const Params&) {
-    editPanel->SetActive(false);
-    editPanel2->SetActive(false);
+    ShowActions(false, false);
     SpawnMyListAccGroups();
     UpdateSelectors();
     const std::string& creator = TunedBuild().creator;
     copyrightInfoPanel->SetActive(SocialManager::IsLoggedIn() && !creator.empty() &&
                                   creator != SocialManager::PlayerID());
+}
+
+// A chosen group can be put on; only the player's own can be published or deleted.
+void AccessoriesGroupsDialog::ShowActions(bool chosen, bool own) {
+    _actions->SetActive(chosen);
+    editPanel->SetActive(chosen);
+    editPanel2->SetActive(own);
 }
 
 void AccessoriesGroupsDialog::Clear() {
@@ -61,8 +67,7 @@ void AccessoriesGroupsDialog::UpdateSelectors() {
 }
 
 void AccessoriesGroupsDialog::EnableMyCategory() {
-    editPanel->SetActive(false);
-    editPanel2->SetActive(false);
+    ShowActions(false, false);
     IsMyCategory = true;
     ++_request;
     UpdateSelectors();
@@ -72,8 +77,7 @@ void AccessoriesGroupsDialog::EnableMyCategory() {
 // Each opening of the tab starts from the first page of every name.
 void AccessoriesGroupsDialog::EnableComunityCategory() {
     Clear();
-    editPanel->SetActive(false);
-    editPanel2->SetActive(false);
+    ShowActions(false, false);
     IsMyCategory = false;
     UpdateSelectors();
     skipCount = 0;
@@ -132,8 +136,7 @@ void AccessoriesGroupsDialog::LoadComunityAccGroups(const std::vector<SharedAcce
 }
 
 void AccessoriesGroupsDialog::SelectAccGroup(SharedAccessoriesGroupPrefabItemView& cell, bool isShared) {
-    editPanel->SetActive(true);
-    editPanel2->SetActive(!isShared);
+    ShowActions(true, !isShared);
     Log::Info("SelectAccGroup");
     AccessoriesManager& accessories = Accessories();
     accessories.currentAccessoriesGroup = cell.group;

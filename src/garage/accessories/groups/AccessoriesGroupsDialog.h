@@ -41,6 +41,7 @@ private:
     void UpdateSelectors();
     void ShowCar(bool shown);
     void Clear();
+    void ShowActions(bool chosen, bool own);
 
     bool IsMyCategory = true;
     SearchSorting sorting = SearchSorting::INSTALLS;
@@ -51,7 +52,7 @@ private:
     int _request = 0;
     bool isCarHidden = false;
     std::shared_ptr<Template> accItemViewPrefab, nextPrevPrefab;
-    Ref<SceneObject> content, editPanel, editPanel2, _emptyNote, _sorting, copyrightInfoPanel;
+    Ref<SceneObject> content, editPanel, editPanel2, _actions, _emptyNote, _sorting, copyrightInfoPanel;
     Ref<Label> _emptyText, HideShowCarText;
     Ref<TextField> inputSerchNameField;
     std::vector<Ref<SharedAccessoriesGroupPrefabItemView>> itemsViews;
@@ -61,7 +62,8 @@ private:
                           DownloadPrevious, SetupOnCar, RemoveCurrentAcc, PublishToCommunity, HideShowCar, limitCount),
                          (),
                          (IsMyCategory, skipCount, accItemViewPrefab, nextPrevPrefab, content, editPanel, editPanel2,
-                          _emptyNote, _sorting, copyrightInfoPanel, _emptyText, HideShowCarText, inputSerchNameField))
+                          _actions, _emptyNote, _sorting, copyrightInfoPanel, _emptyText, HideShowCarText,
+                          inputSerchNameField))
 };
 
 } // namespace rz
