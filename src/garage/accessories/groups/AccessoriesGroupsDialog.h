@@ -63,7 +63,7 @@ private:
                          (),
                          (IsMyCategory, skipCount, accItemViewPrefab, nextPrevPrefab, content, editPanel, editPanel2,
                           _actions, _emptyNote, _sorting, copyrightInfoPanel, _emptyText, HideShowCarText,
-                          inputSerchNameField))
+                          inputSerchNameField, itemsViews))
 };
 
 } // namespace rz
