@@ -41,7 +41,9 @@ bool OwnCar() {
 RZ_COMPONENT(RimsDialog);
 
 void RimsDialog::OnOpen(const Params&) {
+    // Only the player's own builds are theirs to copy and to publish.
     cloneRims->SetActive(OwnCar());
+    publishRims->SetActive(OwnCar());
     copyrightInfoPanel->SetActive(SocialManager::IsLoggedIn() && !OwnCar());
     isComunityRims = false;
     UpdateSelectors();

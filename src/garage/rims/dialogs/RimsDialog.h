@@ -52,7 +52,8 @@ private:
     int _request = 0;
     std::vector<SharedRim> _shared;
     std::shared_ptr<Template> rimItemPrefab, sharedRimViewPrefab, nextPrevPrefab;
-    Ref<SceneObject> content, sharedContent, editPanel, editMine, cloneRims, copyrightInfoPanel, _sorting, _emptyNote;
+    Ref<SceneObject> content, sharedContent, editPanel, editMine, cloneRims, publishRims, copyrightInfoPanel, _sorting,
+        _emptyNote;
     Ref<Label> _emptyText;
     Ref<TextField> inputRimNameField;
     Ref<Slider> _size;
@@ -63,8 +64,8 @@ private:
                           SetupDefaultRims, OnChangeRimsSize, PublishRimsToCommunity, limitCount),
                          (),
                          (rimItemPrefab, sharedRimViewPrefab, nextPrevPrefab, content, sharedContent, editPanel,
-                          editMine, cloneRims, copyrightInfoPanel, _sorting, _emptyNote, _emptyText, inputRimNameField,
-                          _size))
+                          editMine, cloneRims, publishRims, copyrightInfoPanel, _sorting, _emptyNote, _emptyText,
+                          inputRimNameField, _size))
 };
 
 } // namespace rz
