@@ -79,6 +79,16 @@ TEST_F(AccessoriesManagerTest, EditsGoIntoTheWorkingCopyByUIDAndSurviveARebuild)
     EXPECT_EQ(b.matType, MaterialType::CHROME);
     EXPECT_TRUE(car.accessoriesTransforms[1].mirror);
 
+    // A material for an accessory that the working copy lost brings back the whole record.
+    accessories.EditCurrentAccessories("b");
+    std::erase_if(Tuned().acesor, [](const AccessoriesData& data) { return data.uID == "b"; });
+    accessories.ChangeMaterial(MaterialType::BODY_2);
+    ASSERT_EQ(Tuned().acesor.size(), 2u);
+    EXPECT_TRUE(Tuned().acesor[1].mirror);
+    EXPECT_EQ(Tuned().acesor[1].position, Vector3(0, 1.5f, 0));
+    EXPECT_EQ(Tuned().acesor[1].matType, MaterialType::BODY_2);
+    accessories.ExitFromEditing();
+
     accessories.EditCurrentAccessories("a");
     accessories.CloneCurrent();
     EXPECT_EQ(Tuned().acesor.size(), 3u);
