@@ -6,6 +6,7 @@
 #include "car/records/CompleteRecord.h"
 #include "car/vehicle/CarAudio.h"
 #include "economy/checkout/ZanShopManager.h"
+#include "garage/accessories/AccessoriesManager.h"
 #include "garage/decals/NewDecalsManager.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -74,7 +75,7 @@ void CarManager::LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning
     ApplyChassis(car, data.Tuning());
     ApplyWheelSizes(car, data.Tuning());
     SetupParts(data, car);
-    // TODO(AccessoriesManager): SpawnAllAccessoriesToCar(car, data)
+    AccessoriesManager::ins->SpawnAllAccessoriesToCar(car, data);
     car.painter.LoadCar(data, true);
     if (!tuning && combineAccessories) {
         car.BackingAndRemovingMeshes();
@@ -101,7 +102,7 @@ void CarManager::ApplyToRival(Rival rival, CarSettings& car, CarData data) {
     if (rival == Rival::Bot) ApplyWheelSizes(car, data.Tuning());
     ApplyChassis(car, data.Tuning());
     SetupParts(data, car);
-    // TODO(AccessoriesManager): SpawnAllAccessoriesToCar(car, data), which must leave the working copy alone
+    AccessoriesManager::ins->SpawnAllAccessoriesToCar(car, data);
     car.painter.LoadCar(data, false);
     NewDecalsManager::ins->SpawnAllDecalsToCar(car, data);
 }

@@ -134,9 +134,9 @@ private:
                          (carData, body, body2, body1AdditionalPart, backWheelArch, glass, additionalGlass, bedBody,
                           bedBody2, bedGlass, specialTuning, coolers, visors, chromeAll, texturedDetailsAll,
                           curbFeelers, interior, camHoodView, camWheelView, decalsContent, attacheddecalsContent,
-                          wheelsAxis, backSuspension, bedController, controller, carController, isBigCar,
-                          bigCarRadiusColliderAdd, bigCarRadiusRimAdd, blockSlabsRims, decalOffsetMultipler,
-                          isRemotePlayer, frontLights),
+                          accessoriesContent, attachedAccessoriesContent, wheelsAxis, backSuspension, bedController,
+                          controller, carController, isBigCar, bigCarRadiusColliderAdd, bigCarRadiusRimAdd,
+                          blockSlabsRims, decalOffsetMultipler, isRemotePlayer, frontLights),
                          (), ())
 };
 

@@ -3,6 +3,7 @@
 #include "car/wheels/RimSettings.h"
 #include "car/wheels/SpinLocker.h"
 #include "car/wheels/WheelAxis.h"
+#include "garage/rims/RimsManager.h"
 #include "platform/scene/Clone.h"
 #include "platform/templates/Template.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -20,8 +21,8 @@ void CarSettings::SetupCopyOnAllRims(const RimData& data, CarData& record) {
     SceneObject& master = Instantiate("Prefabs/BaseRim");
     rimPartsTransforms.clear();
     for (const RimsPartData& part : data.parts) {
-        // TODO(RimsManager): append InstanceNewPart(part, master, false) in place of this link, which shows nothing
-        rimPartsTransforms.push_back({.data = part});
+        // One that cannot be shown keeps its record, which the checkout still sees.
+        rimPartsTransforms.push_back(RimsManager::BuildPart(part, master).value_or(RimsPartTransform{.data = part}));
     }
     CopyRimToWheels(master, record);
 }

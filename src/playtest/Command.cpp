@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/display/Screen.h"
+#include "platform/gizmo/TransformGizmo.h"
 #include "platform/input/Accelerometer.h"
 #include "platform/input/Gamepad.h"
 #include "platform/net/Reachability.h"
@@ -27,6 +28,20 @@ Preferences::Value ParsePreference(Words& words) {
 
 Vector2 ParsePoint(Words& words) {
     return {words.Number(), words.Number()};
+}
+
+// Where a finger takes a handle of the gizmo that is shown now.
+Vector2 GripOf(const std::string& name) {
+    const Ref<TransformGizmo> gizmo = TransformGizmo::Current();
+    GizmoHandle handle = GizmoHandle::None;
+    if (name == "x") handle = GizmoHandle::X;
+    if (name == "y") handle = GizmoHandle::Y;
+    if (name == "z") handle = GizmoHandle::Z;
+    if (name == "all") handle = GizmoHandle::All;
+    if (handle == GizmoHandle::None) throw Error("{} is not a handle: x, y, z or all", name);
+    const std::optional<Vector2> grip = gizmo ? gizmo->GripOnScreen(handle) : std::nullopt;
+    if (!grip) throw Error("the handle {} is not shown", name);
+    return *grip;
 }
 
 Command Hold(const std::string& target, double seconds) {
@@ -64,6 +79,11 @@ Command ParseAction(const std::string& verb, Words& words) {
     if (verb == "drag") {
         return [from = ParsePoint(words), to = ParsePoint(words), seconds = words.Number()](Player& player) {
             player.Drag(from * Screen::Size(), to * Screen::Size(), seconds);
+        };
+    }
+    if (verb == "grab") {
+        return [handle = words.Word(), by = ParsePoint(words), seconds = words.Number()](Player& player) {
+            player.Drag(GripOf(handle), GripOf(handle) + by * Screen::Size(), seconds);
         };
     }
     if (verb == "wheel") {

@@ -28,9 +28,9 @@ void AddPhotograph(Plan& plan, const std::string& carID, const std::string& pict
     plan.Add(
         {picture,
          {plan.Made(model + ".xml"), plan.Made(model + ".glb"), plan.Made("Models/Rims"), plan.Made("Models/Tires"),
-          plan.Made("Materials/Car"), plan.Made("Materials/Paint"), plan.Made("Materials/Decal.material"),
-          plan.Made("Catalogue/Decals.png"), plan.root / "src/content/stock/CarPreviews.cpp",
-          plan.root / "src/car/StockCarStage.cpp"},
+          plan.Made("Models/Accessories"), plan.Made("Materials/Car"), plan.Made("Materials/Paint"),
+          plan.Made("Materials/Decal.material"), plan.Made("Catalogue/Decals.png"),
+          plan.root / "src/content/stock/CarPreviews.cpp", plan.root / "src/car/StockCarStage.cpp"},
          [=, &plan](Outputs& out) { out.Write(picture, PhotographStockCar(plan, model, width, height).EncodePng()); }});
 }
 

@@ -122,9 +122,11 @@ std::string DescribeBed(const CarDescription::Bed& bed) {
                        bed.size.x / 2, bed.size.y / 2);
 }
 
-// In place, so that the model's record is whole in its own bundle.
+// In place, so that the model's record is whole in its own bundle: a <Set> of decals, and <Accessories>.
 std::string DescribeLivery(const Path& file) {
-    return Text::Replace(Files::Read(file), "<Set>", R"(<Set member="carData.tuning.decals">)");
+    std::string livery = Text::Replace(Files::Read(file), "<Set>", R"(<Set member="carData.tuning.decals">)");
+    livery = Text::Replace(livery, "<Accessories>", R"(<Set member="carData.tuning.acesor">)");
+    return Text::Replace(livery, "</Accessories>", "</Set>");
 }
 
 std::string DescribeCar(const CarDescription& car, const std::string& livery) {

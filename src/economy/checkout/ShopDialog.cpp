@@ -9,6 +9,7 @@
 #include "economy/checkout/ShopItemView.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "economy/wallet/ICreditsManager.h"
+#include "garage/accessories/AccessoriesManager.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/templates/Template.h"
@@ -44,7 +45,10 @@ void ShopDialog::Buy() {
         Wallet().TakeCurrency(Currency::Gold, total);
         CarManager::ins->SaveGarageCarTuning(TunedCar());
     });
-    // TODO(AccessoriesManager): SyncManager's RateAccGroup for each of setupedAccGroupsID
+    // Each shared group once, however often it was put on.
+    for (const std::string& group : std::exchange(AccessoriesManager::ins->setupedAccGroupsID, {})) {
+        SyncManager::ins->RateAccGroup(group);
+    }
     Close();
     Dialogs().Open<GarageSelectCarDialog>();
 

@@ -4,6 +4,7 @@
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "car/records/CompleteRecord.h"
+#include "garage/accessories/AccessoriesManager.h"
 #include "garage/cloning/MyCarItemForClone.h"
 #include "garage/decals/NewDecalsManager.h"
 #include "garage/hub/TuningDialog.h"
@@ -30,8 +31,8 @@ void CloneProjectsDialog::SelectCar(const SimpleCarData& entry) {
     if (!record || !record->tuning) return;
     CarSettings& car = *CarManager::ins->lastSpawnedCar;
     CompleteRecord(*record, car.carData);
-    // TODO(AccessoriesManager): with cloneAccessories, CloneAccessories(car, *record), before the decals that may lie
-    // on them
+    // Before the decals, which may lie on them.
+    if (cloneAccessories) AccessoriesManager::ins->CloneAccessories(car, *record);
     if (cloneDecals) NewDecalsManager::ins->CloneDecalsFromOtherCarGarageTuning(*record, car);
 }
 

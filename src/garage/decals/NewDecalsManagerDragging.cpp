@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/decals/projection/Decal.h"
 #include "platform/display/Screen.h"
 #include "platform/input/Gesture.h"
@@ -91,8 +92,10 @@ void NewDecalsManager::DecalPreview(bool active) {
     canvasDecalPreview->SetLocalPosition({0, 0, SurfaceDepth(*selectedDecal)});
 }
 
-void NewDecalsManager::ChangeState(int) {
-    // TODO(AccessoriesGizmos): set its type, and its target to the selected decal's root
+void NewDecalsManager::ChangeState(int state) {
+    if (!AccessoriesGizmos::ins) return;
+    AccessoriesGizmos::ins->ChangeType(state);
+    if (SelectedDecal()) AccessoriesGizmos::ins->SetTarget(&selectedDecal->Root());
 }
 
 } // namespace rz

@@ -14,6 +14,7 @@
 #include "economy/dealer/MyCarsDialog.h"
 #include "economy/dealer/SellCarDialog.h"
 #include "economy/gifts/GiftsManager.h"
+#include "garage/accessories/AccessoriesManager.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/hub/PhotoDialog.h"
 #include "garage/hub/TuningDialog.h"
@@ -27,7 +28,7 @@ namespace rz {
 RZ_COMPONENT(GarageSelectCarDialog);
 
 void GarageSelectCarDialog::OnOpen(const Params&) {
-    // TODO(AccessoriesManager): clear setupedAccGroupsID
+    AccessoriesManager::ins->setupedAccGroupsID.clear();
     GiftsManager::ins->CheckGifts();
     CarManager::ins->LoadCurrentCarIndex();
     if (GarageCameraAnimations::ins) GarageCameraAnimations::ins->camOrbit->SetEnabled(true);

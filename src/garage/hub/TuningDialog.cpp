@@ -13,12 +13,14 @@
 #include "economy/checkout/ShopDialog.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "economy/rims/BuyRimsDialog.h"
+#include "garage/accessories/lists/AccessoriesDialog.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/cloning/CloneProjectsDialog.h"
 #include "garage/decals/lists/DecalsDialog.h"
 #include "garage/details/TuningDetailsDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
 #include "garage/paint/PaintCarDialog.h"
+#include "garage/rims/dialogs/RimsDialog.h"
 #include "garage/suspension/SuspensionSettingsDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
@@ -91,11 +93,11 @@ void TuningDialog::OpenVinylsDialog() {
 }
 
 void TuningDialog::OpenAccessoriesDialog() {
-    // TODO(AccessoriesDialog): SwitchTo it
+    SwitchTo<AccessoriesDialog>();
 }
 
 void TuningDialog::OpenRimsEditorDialog() {
-    // TODO(RimsDialog): SwitchTo it
+    SwitchTo<RimsDialog>();
 }
 
 void TuningDialog::OpenCloningDialog() {

@@ -11,6 +11,7 @@
 namespace rz {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -83,7 +84,11 @@ TEST_F(NewDecalsManagerTest, ChoosesTheSurfaceAndOnlyWhatMovesWithTheDecal) {
             found.push_back(target->name);
         return found;
     };
-    CarSettings& truck = ShowStock("Jitterbug");
+    // Its stock record has accessories, which take the decals of accessories.
+    EXPECT_THAT(names(ShowStock("Jitterbug"), DecalSide::AC_TOP, false), Contains("Main"));
+    CarData bare = StockRecord("Jitterbug");
+    bare.Tuning().acesor.clear();
+    CarSettings& truck = Show(bare);
     EXPECT_THAT(names(truck, DecalSide::LEFT, false), ElementsAre("body", "body2"));
     EXPECT_THAT(names(truck, DecalSide::AC_TOP, false), ElementsAre("body", "body2"));
     EXPECT_THAT(names(truck, DecalSide::G_LEFT, false), ElementsAre("glass"));

@@ -4,6 +4,7 @@
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "economy/checkout/ZanShopManager.h"
+#include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/camera/GarageCameraAnimations.h"
 #include "garage/colors/ColorPicker.h"
 #include "garage/decals/DecalSelector.h"
@@ -104,7 +105,10 @@ void EditDecalDialog::EnableDisableCustomMovement() {
 void EditDecalDialog::UseGizmo(bool use) {
     Decals().IsEnabledCustomTransformEdit = isCustomTransfromEnabled = use;
     _modeChosen = false;
-    // TODO(AccessoriesGizmos): set its isEditing to `use`, and RemoveTarget
+    if (AccessoriesGizmos::ins) {
+        AccessoriesGizmos::ins->editing = use;
+        AccessoriesGizmos::ins->RemoveTarget();
+    }
     DecalSelector::ins->DeselectDecal();
     if (use) DecalSelector::ins->SelectDecal();
 }

@@ -1,0 +1,125 @@
+#include "Bench.h"
+#include "app/Game.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
+#include "car/hydraulics/BaseCarController.h"
+#include "economy/checkout/ZanShopManager.h"
+#include "garage/accessories/AccessoriesGizmos.h"
+#include "garage/accessories/lists/AccessoriesCatalogue.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/display/Screen.h"
+#include "platform/gl/Gpu.h"
+#include "platform/json/JsonMapping.h"
+#include "playtest/Player.h"
+
+namespace rz::bench {
+namespace {
+
+// 300 decals on the flanks and the top, 100 accessories from every folder, and a rim of 70 parts.
+CarData FullCar() {
+    RandomSequence random;
+    CarData car{.tuning = CarTuningData()};
+    car.carID = "CherryPie";
+    car.GarageID = "CherryPie_1";
+    CarTuningData& build = *car.tuning;
+    build.rimsID = 2;
+    for (int i = 0; i < 300; ++i) {
+        const bool onTop = i % 3 == 2;
+        const float size = random.Range(0.3f, 2.0f);
+        DecalData decal = DecalData::New(std::to_string(i), 1 + i % 40, onTop ? DecalSide::TOP : DecalSide::LEFT);
+        decal.position = {onTop ? random.Range(-0.7f, 0.7f) : 0, random.Range(-0.7f, -0.3f), random.Range(-2.5f, 2.3f)};
+        decal.rotation = onTop ? Vector3(0, 0, 90) : Vector3(0, 180, 0);
+        decal.scale = {1.5f, size, size};
+        decal.mirror = !onTop;
+        build.decals.push_back(decal);
+    }
+    const std::vector<AccessoryInfo>& models = AccessoriesCatalogue::All();
+    for (int i = 0; i < 100; ++i) {
+        AccessoriesData data{.id = models[(i * 7) % models.size()].id, .uID = std::to_string(i)};
+        data.position = {random.Range(0.3f, 0.9f), random.Range(0.6f, 1.4f), random.Range(-2.2f, 2.2f)};
+        data.scale = Vector3(random.Range(0.5f, 1.5f));
+        data.mirror = i % 2 == 0;
+        data.matType = static_cast<MaterialType>(i % 4);
+        build.acesor.push_back(data);
+    }
+    build.customRims.uID = "rim-bench";
+    for (int i = 0; i < 70; ++i) {
+        RimsPartData part{.id = 500 + i % 20, .uID = std::to_string(i)};
+        part.rotation = {360.0f * static_cast<float>(i) / 70, 0, 0};
+        part.mirror = i % 3 == 0;
+        part.spin = i % 10 == 0;
+        build.customRims.parts.push_back(part);
+    }
+    return car;
+}
+
+std::string Quoted(const std::string& text) {
+    return '"' + Text::Replace(Text::Replace(text, "\\", "\\\\"), "\"", "\\\"") + '"';
+}
+
+// In the real game. Times are the main thread's processor time.
+void FullCarRun() {
+    const TemporaryFolder folder;
+    Game game({{.dataFolder = folder.Location()}});
+    Screen::Open();
+    playtest::Player player;
+    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]")");
+    player.Play("set CherryPie_1 " + Quoted(ToJson(FullCar()).Write()));
+    player.Play(R"(tap SequrityTermsDialog.Accept
+                   tap MainMenuDialog.OpenGarage
+                   tap GarageSelectCarDialog.OpenTuningDialog
+                   wait 1)");
+    const auto milliseconds = [](const Action& work) {
+        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        work();
+        return 1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    };
+    const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
+    Report("full-car.apply", milliseconds(apply), "ms");
+    player.Wait(0.1);
+    Report("full-car.apply-again", milliseconds(apply), "ms");
+
+    player.Play(R"(tap TuningDialog.OpenAccessoriesDialog
+                   wait 1
+                   tap CarAccesoriesItemView#1
+                   tap AccessoriesDialog.OpenEditAccessoriesDialog
+                   wait 1
+                   tap AccessoriesEditDialog.EnableMove
+                   wait 0.5)");
+    const Vector2 grip = AccessoriesGizmos::ins->GripOnScreen(GizmoHandle::Y).value();
+    constexpr int frames = 120;
+    const auto drag = [&] { player.Drag(grip, grip + Screen::Size() * Vector2(0, -0.1f), frames / 60.0); };
+    Report("full-car.drag-accessory", milliseconds(drag) / frames, "ms/frame");
+}
+
+// The player's car as others see it in the city, where its parts are joined into few batches.
+void FullCarInTheCity() {
+    const TemporaryFolder folder;
+    Game game({{.dataFolder = folder.Location()}});
+    Screen::Open();
+    playtest::Player player;
+    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]")");
+    player.Play("set CherryPie_1 " + Quoted(ToJson(FullCar()).Write()));
+    player.Play(R"(tap SequrityTermsDialog.Accept
+                   tap MainMenuDialog.OpenGarage
+                   tap GarageSelectCarDialog.GoToMap
+                   tap SelectEventDialog.PlayFreeRideSingleplayer
+                   tap FreerideScenesDialog.Selectlocation(City)
+                   until scene FreerideHolder
+                   wait 6)");
+    const auto drawCalls = [&] {
+        game.GetEngine().RunFrame(1.0 / 60, true);
+        return Service<Gpu>().Drawn().drawCalls;
+    };
+    const int withCar = drawCalls();
+    CarManager::ins->PlayerCarController->Object().Root().SetActive(false);
+    const int without = drawCalls();
+    Report("full-car.city-draw-calls", withCar - without, "calls");
+}
+
+const Benchmark fullCarInTheCity("full-car-city", FullCarInTheCity);
+const Benchmark fullCar("full-car", FullCarRun);
+
+} // namespace
+} // namespace rz::bench

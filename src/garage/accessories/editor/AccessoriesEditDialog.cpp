@@ -1,0 +1,138 @@
+#include "garage/accessories/editor/AccessoriesEditDialog.h"
+
+#include "app/dialogs/IDialogManager.h"
+#include "car/CarManager.h"
+#include "car/CarSettings.h"
+#include "economy/checkout/ZanShopManager.h"
+#include "garage/accessories/AccessoriesGizmos.h"
+#include "garage/accessories/AccessoriesManager.h"
+#include "garage/accessories/editor/ChangeAccessoriesMaterialButton.h"
+#include "garage/accessories/lists/AccessoriesDialog.h"
+#include "garage/camera/GarageCameraAnimations.h"
+#include "platform/scene/RegisterComponent.h"
+#include "platform/ui/Label.h"
+
+namespace rz {
+namespace {
+
+AccessoriesManager& Accessories() {
+    return *AccessoriesManager::ins;
+}
+
+void Editing(bool on) {
+    Accessories().isEditing = on;
+    if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->editing = on;
+}
+
+} // namespace
+
+RZ_COMPONENT(AccessoriesEditDialog);
+
+void AccessoriesEditDialog::OnOpen(const Params& param) {
+    Editing(true);
+    GarageCameraAnimations::ins->SetupDecalsClampDistance();
+    data = param.Get<AccessoriesData>(0).value();
+    UpdateLockCamera();
+    CarSettings& car = *CarManager::ins->lastSpawnedCar;
+    if (Accessories().EditCurrentAccessories(data.uID)) {
+        // Until a mode is chosen, a finger on the car only turns the camera.
+        if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->RemoveTarget();
+        currentState = 3;
+    } else {
+        Accessories().InstanceNewAccessories(car, data, true);
+        currentState = 0;
+    }
+    Accessories().ChangeState(currentState);
+    ChangeMaterial(data.matType);
+    bedButton->SetActive(bool(car.attachedAccessoriesContent));
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::UpdateCheckmarks() {
+    moveCheckmark->SetActive(currentState == 0);
+    rotateCheckmark->SetActive(currentState == 1);
+    scaleCheckmark->SetActive(currentState == 2);
+    materialsPanel->SetActive(isShowMaterials);
+    _materialsCheck->SetActive(isShowMaterials);
+    const std::optional<AccessoriesTransform>& link = Accessories().selectedAccesoriesTransform;
+    mirrorCheck->SetActive(link && link->data.mirror);
+    checkBoxBed->SetActive(link && link->data.bed);
+    static constexpr const char* hints[] = {"Drag an arrow to move it", "Drag a ring to turn it",
+                                            "Drag a handle to stretch it", "Choose what the handles do"};
+    _hint->SetTranslated(hints[std::clamp(currentState, 0, 3)]);
+}
+
+void AccessoriesEditDialog::ChooseMode(int mode) {
+    Editing(true);
+    currentState = mode;
+    Accessories().ChangeState(mode);
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::ChangeMaterial(MaterialType mat) {
+    Accessories().ChangeMaterial(mat);
+    for (const Ref<ChangeAccessoriesMaterialButton>& button : checkmarksCarMaterial) button->ShowTick(mat);
+    CarManager::ins->lastSpawnedCar->painter.ReloadCurrentCar();
+}
+
+void AccessoriesEditDialog::ShowHideMaterials() {
+    isShowMaterials = !isShowMaterials;
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::LockUnlockCamera() {
+    isLockedCamera = !isLockedCamera;
+    if (isLockedCamera) {
+        GarageCameraAnimations::ins->DisableCameraOrbit(false);
+    } else {
+        GarageCameraAnimations::ins->EnableCameraOrbit();
+    }
+    UpdateLockCamera();
+}
+
+void AccessoriesEditDialog::UpdateLockCamera() {
+    cameraLockCheckmark->SetActive(isLockedCamera);
+}
+
+void AccessoriesEditDialog::EnableMirror() {
+    Accessories().EnableDisableMirror();
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::EnableDisableBed() {
+    Accessories().EnableDisableBed();
+    // The handles stay on what they held, which has changed its container.
+    Accessories().ChangeState(currentState);
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::Copy() {
+    if (!Accessories().CheckRoomForAccessory()) return;
+    Accessories().CloneCurrent();
+    Accessories().ChangeState(currentState == 3 ? 0 : currentState);
+    if (currentState == 3) currentState = 0;
+    UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::RemoveAccessories() {
+    if (const auto& link = Accessories().selectedAccesoriesTransform)
+        Accessories().RemoveAccessoriesByID(link->data.uID);
+    BackButtonActions();
+}
+
+void AccessoriesEditDialog::BackButtonActions() {
+    Accessories().SaveCurrentPoses();
+    Accessories().ExitFromEditing();
+    Dialogs().Open<AccessoriesDialog>();
+    GarageCameraAnimations::ins->EnableCameraOrbit();
+    Close();
+}
+
+void AccessoriesEditDialog::OnDialogClose() {
+    CarManager::ins->ShowCarBottomAndFreeze(false);
+    Editing(false);
+    if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->RemoveTarget();
+    if (GarageCameraAnimations::ins) GarageCameraAnimations::ins->SetupDfaultClampDistance();
+}
+
+} // namespace rz

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/dialogs/BaseDialog.h"
+#include "car/records/MaterialType.h"
+#include "garage/accessories/AccessoriesData.h"
+
+namespace rz {
+
+class ChangeAccessoriesMaterialButton;
+class Label;
+
+// Moves, turns and scales one accessory of the garage's car with the gizmo's handles, and sets its mirror, bed and
+// material. Parameter 0: its AccessoriesData; one that is not on the car yet is built at the container's origin.
+class AccessoriesEditDialog : public BaseDialog {
+public:
+    void OnOpen(const Params& param) override;
+    void BackButtonActions() override;
+    void OnDialogClose() override;
+
+    void EnableMove() { ChooseMode(0); }
+    void EnableRotate() { ChooseMode(1); }
+    void EnableScale() { ChooseMode(2); }
+    void ChangeMaterial(MaterialType mat);
+    void ShowHideMaterials();
+    void LockUnlockCamera();
+    void EnableMirror();
+    void EnableDisableBed();
+    void Copy();
+    void RemoveAccessories();
+
+private:
+    void ChooseMode(int mode);
+    void UpdateCheckmarks();
+    void UpdateLockCamera();
+
+    AccessoriesData data;
+    int currentState = 0;
+    bool isLockedCamera = false;
+    bool isShowMaterials = false;
+    Ref<SceneObject> moveCheckmark, rotateCheckmark, scaleCheckmark, cameraLockCheckmark;
+    Ref<SceneObject> bedButton, checkBoxBed, mirrorCheck, materialsPanel, _materialsCheck;
+    std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
+    Ref<Label> _hint;
+
+    BOOST_DESCRIBE_CLASS(AccessoriesEditDialog, (BaseDialog),
+                         (EnableMove, EnableRotate, EnableScale, ShowHideMaterials, LockUnlockCamera, EnableMirror,
+                          EnableDisableBed, Copy, RemoveAccessories),
+                         (),
+                         (data, currentState, isLockedCamera, isShowMaterials, moveCheckmark, rotateCheckmark,
+                          scaleCheckmark, cameraLockCheckmark, bedButton, checkBoxBed, mirrorCheck, materialsPanel,
+                          _materialsCheck, checkmarksCarMaterial, _hint))
+};
+
+} // namespace rz

@@ -1,0 +1,77 @@
+#include "platform/net/Protocol.h"
+#include "support/ServerTest.h"
+
+namespace rz::server {
+namespace {
+
+using DesignsTest = ServerTest;
+
+Json Group(std::string_view uid, std::string_view name, int parts = 2) {
+    Json::Array list;
+    for (int i = 0; i < parts; ++i) list.push_back(Json::Object{{"id", 2}, {"uID", std::to_string(i)}});
+    return Json::Object{{"uID", uid},
+                        {"name", name},
+                        {"author", "Someone else"},
+                        {"installs", 99},
+                        {"data", Json::Object{{"name", name}, {"uID", uid}, {"parts", list}}},
+                        {"lastUpdate", 1},
+                        {"gameVersion", "3.3.3"}};
+}
+
+std::vector<std::string> Names(const Json& page) {
+    std::vector<std::string> names;
+    for (const Json& design : *page.Items()) names.push_back(*design["name"].Text());
+    return names;
+}
+
+Json Page(int from, std::string_view sorting, std::string_view name = "") {
+    return Json::Object{{"indexFrom", from}, {"Sorting", sorting}, {"AccName", name}};
+}
+
+TEST_F(DesignsTest, DesignsArePagedSortedAndSearchedWithTheServersCounts) {
+    for (const char* name : {"Chrome trim", "Flames kit", "Roof stars", "Trim 100%"}) {
+        EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group(name, name)), 200);
+        AdvanceServerClock(10);
+    }
+    EXPECT_EQ(StatusOf(bob, "UpAcesorGrpRate", Json::Object{{"uID", "Flames kit"}}), 200);
+    EXPECT_EQ(StatusOf(bob, "UpAcesorGrpRate", Json::Object{{"uID", "Flames kit"}}), 200);
+
+    const Json popular = Ask(bob, "GetAccessoriesGroups", Page(0, "INSTALLS"));
+    EXPECT_THAT(Names(popular), testing::ElementsAre("Flames kit", "Trim 100%", "Roof stars"));
+    EXPECT_EQ(popular.Items()->front()["installs"], Json(1));
+    EXPECT_EQ(popular.Items()->front()["author"], Json("Ana"));
+    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));
+    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NEW"))).front(), "Trim 100%");
+    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "trim"))),
+                testing::ElementsAre("Chrome trim", "Trim 100%"));
+    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "%"))), testing::ElementsAre("Trim 100%"));
+    EXPECT_TRUE(
+        Ask(bob, "GetRims", Json::Object{{"indexFrom", -3}, {"RimsSorting", "NEW"}, {"RimName", ""}}).Items()->empty());
+}
+
+TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {
+    EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group("g", "Ana's trim")), 200);
+    const std::string before = DumpDatabase();
+    EXPECT_EQ(StatusOf(bob, "PublishAccessoriesGroup", Group("g", "Bob's trim")), 403);
+    EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group("h", "Big kit", 301)), 413);
+    EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group("h", "abc")), 400);
+    EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group("h", "Empty", 0)), 400);
+    EXPECT_EQ(DumpDatabase(), before);
+    EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group("g", "Ana's new trim")), 200);
+    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NONE"))), testing::ElementsAre("Ana's new trim"));
+}
+
+TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLink) {
+    const Json link = Json::Object{
+        {"ComunityData", Json::Object{{"label", "Club"}, {"url", "example.org"}, {"iconUrl", "example.org/i.jpg"}}}};
+    EXPECT_EQ(StatusOf(ana, "AddNewCommunityGroup", link), 403);
+    HttpHeaders headers = ana.Headers();
+    headers[Protocol::OperatorHeader] = Operate({"operator-key"});
+    EXPECT_EQ(Send("AddNewCommunityGroup", headers, link.Write()).status, 200);
+    const Json links = Ask(bob, "GetAllCommunityGroups", Json::Object{{"CommunityData", nullptr}});
+    ASSERT_EQ(links.Items()->size(), 1u);
+    EXPECT_EQ(links.Items()->front()["url"], Json("example.org"));
+}
+
+} // namespace
+} // namespace rz::server
