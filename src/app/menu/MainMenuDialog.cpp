@@ -1,5 +1,7 @@
 #include "app/menu/MainMenuDialog.h"
 
+#include "audio/music/MusicManager.h"
+
 #include "app/GameManager.h"
 #include "app/MainBootstrapper.h"
 #include "app/dialogs/IDialogManager.h"
@@ -44,7 +46,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     GameManager::ins->CheckLastLanunch();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();
-    // TODO(MusicManager): Pause
+    if (MusicManager::ins) MusicManager::ins->Pause();
     UpdateView();
 }
 

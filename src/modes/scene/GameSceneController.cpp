@@ -1,5 +1,8 @@
 #include "modes/scene/GameSceneController.h"
 
+#include "modes/dance/GameplayDanceDialog.h"
+#include "modes/repeat/GameplayRepeatorDialog.h"
+
 #include "app/UIManager.h"
 #include "app/bundles/BundlesBootstraper.h"
 #include "app/dialogs/IDialogManager.h"
@@ -106,7 +109,7 @@ void GameSceneController::SetupShowDance() {
         MainCameraManager::ins->EnableDanceMode();
         LocationParams::ins->ShowSets(false);
         Dialogs().CloseAllDialogs();
-        // TODO(GameplayDanceDialog): open it
+        Dialogs().Open<GameplayDanceDialog>();
     });
 }
 
@@ -116,7 +119,7 @@ void GameSceneController::SetupRepeatorDance() {
         MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->repeatorModeCameraPosition);
         LocationParams::ins->ShowSets(false);
         Dialogs().CloseAllDialogs();
-        // TODO(GameplayRepeatorDialog): open it
+        Dialogs().Open<GameplayRepeatorDialog>();
     };
     const SceneObject& anchor = *LocationParams::ins->repeatorModePlayerPosition;
     SpawnPlayer(anchor.Position(), anchor.Rotation(), [start](auto&) {
