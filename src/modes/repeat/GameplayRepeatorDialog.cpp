@@ -65,6 +65,9 @@ void GameplayRepeatorDialog::StartNewWave() {
     currentMove = 0;
     botsMoves.clear();
     for (int i = 0; i < waveMovesCount; ++i) botsMoves.push_back(static_cast<DanceMoves>(Random::Range(1, 6)));
+    std::string shown;
+    for (const DanceMoves move : botsMoves) shown += fmt::format(" {}", boost::describe::enum_to_string(move, "NONE"));
+    Log::Info("Wave {}:{}", waveNumber, shown);
     HidePlayerButtonsPanel();
     _showing.Stop();
     _showing = StartRoutine(this, Showing());
