@@ -5,6 +5,7 @@
 #include "app/bundles/BundlesBootstraper.h"
 #include "app/locators/ManagerLocator.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Background.h"
@@ -68,6 +69,7 @@ void MusicManager::LoadFile(int id) {
         this,
         [file] {
             auto clip = AudioClip::LoadFile(file);
+            if (clip->Format().frames <= 0) throw Error("{} holds no sound", file.string());
             clip->name = file.filename().string();
             return clip;
         },

@@ -79,7 +79,7 @@ private:
     BOOST_DESCRIBE_CLASS(MusicManager, (Component),
                          (source, gameMusicPatches, patchesToAudio, playedTrackIndex, currentCategory, isPaused,
                           counter, PlayNext, PlayPrevious, PlayRandomTrack, Pause, PlayUnpause, RestartSong,
-                          SearchMusic),
+                          SearchMusic, StartSearchingMusic),
                          (), ())
 };
 

@@ -39,6 +39,8 @@ void GameplayDanceDialog::OnOpen(const Params&) {
     playerCar = CarManager::ins->PlayerCarController;
     classicDanceIndicator->Object().SetLocalScale(Vector3(0));
     percentsTextAnimation->SetColor(Color(1, 1, 1, 0));
+    // Shows how long it will last; the start fixes it.
+    ClaculateTimeToEndGame();
     ShowProgress();
 }
 
