@@ -55,7 +55,7 @@ void MusicPlayerDialog::ChangeCategory(int category) {
         music.currentCategory = chosen;
         music.playedTrackIndex = -1;
     }
-    Settings().MusicPlayerCategory.Set(category);
+    if (Settings().MusicPlayerCategory.Get() != category) Settings().MusicPlayerCategory.Set(category);
     buttonGameMusic->SetOnWithoutNotify(chosen == MusicPlayerCategory::GAME_MUSIC);
     buttonUser->SetOnWithoutNotify(chosen == MusicPlayerCategory::USER_MUSIC);
     searchButton->SetActive(chosen == MusicPlayerCategory::USER_MUSIC);
