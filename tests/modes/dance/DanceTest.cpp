@@ -5,6 +5,9 @@
 #include "modes/dance/GameplayDanceDialog.h"
 #include "modes/dance/WinDialog.h"
 #include "modes/events/GameEventsManager.h"
+#include "modes/repeat/RepeatorResults.h"
+#include "platform/translation/Translation.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/Widget.h"
 #include "support/ShopsTest.h"
 
@@ -110,6 +113,33 @@ TEST_F(DanceTest, TheRewardsArePaidOnceHoweverTheirWindowCloses) {
     Dialogs().CloseAllDialogs();
     RunSeconds(0.7);
     EXPECT_EQ(Wallet().Money(), money + 2100);
+}
+
+TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
+    GameEventsManager::ins->selectedEvent.rewards = RepeatorRewards({30, 7, 200}, GameBalance{});
+    const std::pair<const char*, Params> windows[] = {
+        {"DanceSelectControlDialog", {}},
+        {"SelectMusicCategoryDialog", {}},
+        {"MusicPlayerDialog", {}},
+        {"SelectMusicManuallyDialog", {}},
+        {"MusicFileDialog", {}},
+        {"RewardsDialog", {}},
+        {"WinDialog", {DanceResult{12345, 88, 92, 129}}},
+        {"GameOverRepeatorDialog", {RepeatorResults{30, 7, 200}}},
+        {"GameplayDanceDialog", {}},
+        {"GameplayRepeatorDialog", {}},
+    };
+    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::CLASSIC;
+    for (const auto& [name, param] : windows) {
+        Dialogs().Open(name, false, {}, param);
+        RunSeconds(1.6);
+        for (const std::string_view code : Translation::Codes) {
+            Translation::SetLanguage(code);
+            EXPECT_THAT(Ui::TextFaults(), testing::IsEmpty()) << name << " in " << code;
+        }
+        Dialogs().CloseAllDialogs();
+        RunSeconds(0.6);
+    }
 }
 
 } // namespace
