@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/RegisterComponent.h"
+#include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -42,6 +43,19 @@ void GameplayDanceDialog::OnOpen(const Params&) {
     // Shows how long it will last; the start fixes it.
     ClaculateTimeToEndGame();
     ShowProgress();
+}
+
+// The pause all but stops game time, and so the dance's clock: the music waits with it.
+void GameplayDanceDialog::OnFrame() {
+    MusicManager& music = *MusicManager::ins;
+    const bool paused = Time::Scale() < 0.01f;
+    if (paused && gameStarted && music.IsPlaying()) {
+        music.Pause();
+        _heldMusic = true;
+    } else if (!paused && _heldMusic) {
+        _heldMusic = false;
+        music.PlayUnpause();
+    }
 }
 
 void GameplayDanceDialog::OnDialogClose() {

@@ -45,6 +45,7 @@ public:
     bool gameStarted = false;
 
     void OnOpen(const Params& param) override;
+    void OnFrame() override;
     void OnDialogClose() override;
     void BackButtonActions() override { Pause(); }
 
@@ -93,6 +94,8 @@ private:
     std::vector<Ref<ShowDanceItem>> danceShowItems;
     Ref<MusicalItemsSpawnManager> spawner;
     Ref<BaseCarController> playerCar;
+    // The music that the pause holds.
+    bool _heldMusic = false;
 
     BOOST_DESCRIBE_CLASS(GameplayDanceDialog, (BaseDialog),
                          (classicDanceSpawnInterval, chainLenghtForMultipler, maxMultiplerLevel, indicatorDuration,
