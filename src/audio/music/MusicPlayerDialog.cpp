@@ -26,11 +26,6 @@ bool IsRepeatGame() {
 
 RZ_COMPONENT(MusicPlayerDialog);
 
-void MusicPlayerDialog::OnCreate() {
-    BasePopUpDialog::OnCreate();
-    ClaimSingleton(ins);
-}
-
 void MusicPlayerDialog::OnOpen(const Params&) {
     MusicManager::ins->AnyChanged.Subscribe(this, &MusicPlayerDialog::UpdateView);
     if (MainCameraController::ins) MainCameraController::ins->DisableCamera(this);

@@ -12,9 +12,6 @@ class Toggle;
 // button that starts the dance. The play time is SelectGameTime's.
 class MusicPlayerDialog : public BasePopUpDialog {
 public:
-    static inline Ref<MusicPlayerDialog> ins;
-
-    void OnCreate() override;
     void OnOpen(const Params& param) override;
     void OnDialogClose() override;
     void UpdateView() override;

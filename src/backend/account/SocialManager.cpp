@@ -1,5 +1,9 @@
 #include "backend/account/SocialManager.h"
 
+#include "app/Links.h"
+#include "audio/music/MusicManager.h"
+#include "modes/dance/DanceResult.h"
+
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/locators/ManagerLocator.h"
@@ -73,6 +77,25 @@ void SocialManager::FacebookLogin(Action succes, Action otherCallback) {
             LoginToBackend(profile, otherCallback);
         });
     }));
+}
+
+void SocialManager::ShareGame(const DanceResult& danceResult, Action callback) {
+    if (!IsLoggedIn()) return;
+    const std::string track = MusicManager::ins ? MusicManager::ins->CurrentTrackName() : std::string();
+    const Json::Object post{
+        {"link", Links::Find("game")},
+        {"name", "Ruziruza"},
+        {"caption", "Low and slow, to the beat"},
+        {"description",
+         fmt::format("I danced to the music [{}] competition and scored {} points", track, danceResult.score)},
+        {"picture", ""},
+    };
+    SocialNetwork::Query(
+        this, "me/feed",
+        [callback](const Json& result) {
+            if (!result.IsNull() && callback) callback();
+        },
+        Json(post));
 }
 
 void SocialManager::GetFbUser(std::function<void(const PlayerModel&)> callback) {

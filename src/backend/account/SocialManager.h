@@ -6,6 +6,8 @@
 
 namespace rz {
 
+struct DanceResult;
+
 class Json;
 class Texture;
 struct PlayerModel;
@@ -52,6 +54,10 @@ public:
 
     void StartCheckBan();
     void CheckBan();
+
+    // Posts a dance's score, with the track, to the player's feed; nothing while logged out. `callback` runs once the
+    // post is taken.
+    void ShareGame(const DanceResult& danceResult, Action callback);
 
 private:
     void GetFbUser(std::function<void(const PlayerModel&)> callback);

@@ -2,9 +2,11 @@
 
 #include "app/UIManager.h"
 #include "audio/music/MusicManager.h"
+#include "backend/account/SocialManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/rewards/WinRewardsPanel.h"
 #include "modes/events/GameEventsManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
 
@@ -24,6 +26,13 @@ void WinDialog::OnOpen(const Params& param) {
     resultsDanceAccuracyText->SetText(fmt::format("{}%", danceResult.percentOfAccuracy));
     trackText->SetText(MusicManager::ins->CurrentTrackTitle());
     rewardPanel->UpdateUI(GameEventsManager::ins->selectedEvent.rewards, false);
+    shareButton->SetActive(SocialManager::IsLoggedIn());
+}
+
+// Once: the button goes while the post is on its way.
+void WinDialog::ShareGame() {
+    shareButton->SetActive(false);
+    SocialManager::ins->ShareGame(danceResult, [] { Log::Info("Shared"); });
 }
 
 void WinDialog::GetReward() {

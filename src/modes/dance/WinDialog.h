@@ -21,6 +21,7 @@ public:
 
     void GetReward();
     void GoToGarage();
+    void ShareGame();
     void ShowRewardedVideo() {}
 
 private:
@@ -30,11 +31,12 @@ private:
     Ref<Label> trackText;
     Ref<WinRewardsPanel> rewardPanel;
     Ref<SceneObject> rewardedVideoButton;
+    Ref<SceneObject> shareButton;
     DanceResult danceResult;
 
-    BOOST_DESCRIBE_CLASS(WinDialog, (BaseDialog), (isRewarded, Reward2x, GetReward, GoToGarage), (),
+    BOOST_DESCRIBE_CLASS(WinDialog, (BaseDialog), (isRewarded, Reward2x, GetReward, GoToGarage, ShareGame), (),
                          (scoreText, resultsDanceHitsText, resultsDanceAccuracyText, trackText, rewardPanel,
-                          rewardedVideoButton, danceResult))
+                          rewardedVideoButton, shareButton, danceResult))
 };
 
 } // namespace rz
