@@ -116,7 +116,9 @@ TEST_F(DanceTest, TheRewardsArePaidOnceHoweverTheirWindowCloses) {
 }
 
 TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
-    GameEventsManager::ins->selectedEvent.rewards = RepeatorRewards({30, 7, 200}, GameBalance{});
+    // No experience, so that no level-up comes over the windows.
+    GameEventsManager::ins->selectedEvent.rewards =
+        RepeatorRewards({30, 7, 200}, GameBalance{.expForDanceRepeatMove = 0});
     const std::pair<const char*, Params> windows[] = {
         {"DanceSelectControlDialog", {}},
         {"SelectMusicCategoryDialog", {}},
