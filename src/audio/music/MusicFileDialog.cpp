@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "audio/music/MusicManager.h"
+#include "platform/scene/Background.h"
 #include "platform/scene/RegisterComponent.h"
+#include "platform/sound/AudioDecoder.h"
 #include "platform/templates/Template.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
@@ -36,6 +38,7 @@ void MusicFileDialog::ShowFolder(const Path& folder) {
     folderText->SetText(folder.string());
     upButton->SetActive(folder.has_parent_path() && folder.parent_path() != folder);
     for (SceneObject* row : rows->Children()) Destroy(*row);
+    _files.clear();
 
     std::vector<fs::path> folders;
     std::vector<fs::path> files;
@@ -59,12 +62,43 @@ void MusicFileDialog::ShowFolder(const Path& folder) {
         entry->path = path.string();
         entry->isFolder = isFolder;
         row.GetComponentInChildren<Label>()->SetText(path.filename().string());
+        entry->ShowTitle({});
+        if (!isFolder) _files.push_back(entry);
         if (!isFolder) row.Child(row.ChildCount() - 1).SetActive(false);
         row.GetComponentInChildren<Icon>()->SetIcon(isFolder ? "folder" : "music_note");
     };
     for (const fs::path& path : folders) add(path, true);
     for (const fs::path& path : files) add(path, false);
     emptyNote->SetActive(folders.empty() && files.empty());
+    ReadTitles();
+}
+
+void MusicFileDialog::ReadTitles() {
+    std::vector<std::string> paths;
+    for (const auto& row : _files) paths.push_back(row->path);
+    const auto read = [paths] {
+        std::vector<std::string> titles;
+        for (const std::string& path : paths) {
+            try {
+                titles.push_back(AudioDecoder(path, nullptr).Title());
+            } catch (const std::exception&) {
+                titles.emplace_back();
+            }
+        }
+        return titles;
+    };
+    const auto show = [this, listing = ++_listing](const std::vector<std::string>& titles) {
+        if (listing != _listing) return;
+        for (size_t i = 0; i < titles.size() && i < _files.size(); ++i) {
+            if (_files[i]) _files[i]->ShowTitle(titles[i]);
+        }
+    };
+    RunInBackground(this, read, show);
+}
+
+void MusicFileRow::ShowTitle(const std::string& title) {
+    titleText->SetText(title);
+    titleText->Object().SetActive(!title.empty());
 }
 
 void MusicFileDialog::Up() {

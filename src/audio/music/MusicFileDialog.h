@@ -6,6 +6,7 @@
 namespace rz {
 
 class Label;
+class MusicFileRow;
 
 // Our own file picker: the folders and the MP3 files of one folder, from the player's music folder down.
 class MusicFileDialog : public BasePopUpDialog {
@@ -17,11 +18,17 @@ public:
     void Pick(const Path& file);
 
 private:
+    // From the files' tags, on a worker, as the folder is shown.
+    void ReadTitles();
+
     Ref<Label> folderText;
     Ref<SceneObject> rows;
     Ref<SceneObject> emptyNote;
     Ref<SceneObject> upButton;
     Path _folder;
+    std::vector<Ref<MusicFileRow>> _files;
+    // Tells the titles of a folder that was left from those of the one shown.
+    int _listing = 0;
 
     BOOST_DESCRIBE_CLASS(MusicFileDialog, (BasePopUpDialog), (Up), (), (folderText, rows, emptyNote, upButton))
 };
@@ -31,12 +38,16 @@ class MusicFileRow : public Component {
 public:
     void Click();
 
+    void ShowTitle(const std::string& title);
+
     Ref<MusicFileDialog> dialog;
     std::string path;
     bool isFolder = false;
 
 private:
-    BOOST_DESCRIBE_CLASS(MusicFileRow, (Component), (Click, path, isFolder), (), ())
+    Ref<Label> titleText;
+
+    BOOST_DESCRIBE_CLASS(MusicFileRow, (Component), (Click, path, isFolder), (), (titleText))
 };
 
 } // namespace rz
