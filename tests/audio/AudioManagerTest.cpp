@@ -1,5 +1,4 @@
 #include "audio/AudioManager.h"
-
 #include "audio/effects/AudioObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sound/AudioClip.h"

@@ -1,5 +1,4 @@
 #include "app/bundles/BundlesBootstraper.h"
-
 #include "app/navigation/INavigationManager.h"
 #include "audio/music/MusicManager.h"
 #include "platform/bundles/BundleSource.h"

@@ -1,13 +1,12 @@
 #include "app/menu/MainMenuDialog.h"
 
-#include "audio/music/MusicManager.h"
-
 #include "app/GameManager.h"
 #include "app/MainBootstrapper.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/SettingsDialog.h"
 #include "app/navigation/LoadingScreen.h"
+#include "audio/music/MusicManager.h"
 #include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/records/CarData.h"

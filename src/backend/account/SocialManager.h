@@ -6,10 +6,9 @@
 
 namespace rz {
 
-struct DanceResult;
-
 class Json;
 class Texture;
+struct DanceResult;
 struct PlayerModel;
 
 // The player's account, for the whole run: the login, what the backend knows them as, and their bans. The ban check

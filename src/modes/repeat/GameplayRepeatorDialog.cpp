@@ -1,7 +1,6 @@
 #include "modes/repeat/GameplayRepeatorDialog.h"
 
 #include <algorithm>
-
 #include <boost/describe/enum_to_string.hpp>
 
 #include "app/dialogs/IDialogManager.h"

@@ -1,8 +1,5 @@
 #include "modes/scene/GameSceneController.h"
 
-#include "modes/dance/GameplayDanceDialog.h"
-#include "modes/repeat/GameplayRepeatorDialog.h"
-
 #include "app/UIManager.h"
 #include "app/bundles/BundlesBootstraper.h"
 #include "app/dialogs/IDialogManager.h"
@@ -16,8 +13,10 @@
 #include "modes/bots/BotsManager.h"
 #include "modes/cameras/MainCameraManager.h"
 #include "modes/controls/GameplayControlDialog.h"
+#include "modes/dance/GameplayDanceDialog.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/GameplayHoppingDialog.h"
+#include "modes/repeat/GameplayRepeatorDialog.h"
 #include "modes/scene/FreerideLocation.h"
 #include "modes/scene/LocationParams.h"
 #include "online/cars/NetworkPlayerCar.h"
