@@ -44,7 +44,7 @@ constexpr std::string_view dialogNames[] = {
     "MessageWithBalanceDialog", "FreerideScenesDialog", "CloneProjectsDialog", "AccessoriesGroupEditDialog",
     "KickReasonDialog", "AccessoriesGroupsDialog", "SubmitAccessoriesGroupDialog", "SaveAcsGroupDialog",
     "LocalBackupsDialog", "AreYouSureDialogTriple", "SendEmailDialog", "KeyMappingDialog", "LogInDialog",
-    "AchievementsDialog", "StorePurchaseDialog",
+    "AchievementsDialog", "StorePurchaseDialog", "MusicFileDialog",
 };
 // clang-format on
 

@@ -1,5 +1,4 @@
 #include "audio/AudioManager.h"
-
 #include "audio/effects/AudioObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sound/AudioClip.h"
@@ -27,8 +26,9 @@ TEST_F(AudioManagerTest, ABlockingClipPlaysOnceForItsOwnLength) {
     RunSeconds(AudioManager::ins->sfxHydraulicUp->Length() - 0.05);
     Pump(true);
     ASSERT_EQ(Sounding(), 1);
-    EXPECT_TRUE(Scenes::FindComponent<AudioSource>()->IsPlaying());
-    EXPECT_EQ(Scenes::FindComponent<AudioSource>()->pitch, 0.7f);
+    const auto effect = Scenes::FindComponent<AudioObject>()->GetComponent<AudioSource>();
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_EQ(effect->pitch, 0.7f);
 
     RunSeconds(0.1);
     EXPECT_EQ(Sounding(), 0);
@@ -52,7 +52,10 @@ TEST_F(AudioManagerTest, AButtonClicksAndMoneyRings) {
     Build("<Canvas><Button text='Buy'/></Canvas>").GetComponentInChildren<Button>()->OnPointerClick({});
     Settings().Gold.Set(5);
     std::vector<std::string> names;
-    for (const auto& source : Scenes::FindComponents<AudioSource>()) names.push_back(source->clip->name);
+    // The music player's source is silent.
+    for (const auto& source : Scenes::FindComponents<AudioSource>()) {
+        if (source->clip) names.push_back(source->clip->name);
+    }
     EXPECT_THAT(names, testing::ElementsAre("ButtonClick", "Money"));
 }
 

@@ -25,7 +25,7 @@ GameTest::GameTest() {
     AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
     AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
     for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager",
-                                "ExclusiveManager", "GameAchievements", "GoldMarket"}) {
+                                "ExclusiveManager", "GameAchievements", "GoldMarket", "MusicManager"}) {
         Instantiate(fmt::format("Prefabs/Managers/{}", manager));
     }
     for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>",

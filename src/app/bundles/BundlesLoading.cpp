@@ -1,5 +1,6 @@
 #include "app/bundles/BundlesBootstraper.h"
 #include "app/navigation/INavigationManager.h"
+#include "audio/music/MusicManager.h"
 #include "platform/bundles/BundleSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Background.h"
@@ -42,7 +43,7 @@ void BundlesBootstraper::LoadAsset(Owner owner, const std::string& name, std::fu
 
 void BundlesBootstraper::LoadMusic(Owner owner, const std::string& soundName,
                                    std::function<void(std::shared_ptr<AudioClip>)> callback) {
-    // TODO(MusicManager): Pause it first
+    if (MusicManager::ins) MusicManager::ins->Pause();
     const std::string address = fmt::format("Bundles/Music/{}.mp3", soundName);
     Log::Info("<color=green> LOAD MUSIC </color> {}", address);
     GetResources();

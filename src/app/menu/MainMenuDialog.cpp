@@ -6,6 +6,7 @@
 #include "app/language/SelectLanguageDialog.h"
 #include "app/menu/SettingsDialog.h"
 #include "app/navigation/LoadingScreen.h"
+#include "audio/music/MusicManager.h"
 #include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/records/CarData.h"
@@ -44,7 +45,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     GameManager::ins->CheckLastLanunch();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();
-    // TODO(MusicManager): Pause
+    if (MusicManager::ins) MusicManager::ins->Pause();
     UpdateView();
 }
 

@@ -1,8 +1,10 @@
 #include "backend/account/SocialManager.h"
 
+#include "app/Links.h"
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/locators/ManagerLocator.h"
+#include "audio/music/MusicManager.h"
 #include "backend/account/LogInDialog.h"
 #include "backend/account/PlayerModel.h"
 #include "backend/client/PhpRequest.h"
@@ -10,6 +12,7 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "data/settings/ISettingsManager.h"
 #include "data/sync/SyncManager.h"
+#include "modes/dance/DanceResult.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"

@@ -107,7 +107,8 @@ public:
     void GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback);
     // Calls back with the number of friends invited, unless the player gave up.
     void Invite(std::function<void(int)> callback);
-    // Posts a dance to the player's feed.
+    // Posts a dance's score, with the track, to the player's feed; nothing while logged out. `callback` runs once the
+    // post is taken.
     void ShareGame(const DanceResult& danceResult, Action callback = {});
     static std::string GetPlayUrl();
 

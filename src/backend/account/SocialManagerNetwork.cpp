@@ -47,7 +47,7 @@ void SocialManager::Invite(std::function<void(int)> callback) {
         request);
 }
 
-void SocialManager::ShareGame(const DanceResult& danceResult, Action) {
+void SocialManager::ShareGame(const DanceResult& danceResult, Action callback) {
     if (!SocialNetwork::IsLoggedIn()) return;
     const std::string track = MusicManager::ins ? MusicManager::ins->CurrentTrackName() : "";
     const Json post = Json::Object{
@@ -58,7 +58,12 @@ void SocialManager::ShareGame(const DanceResult& danceResult, Action) {
          fmt::format("I danced to the music [{}] competition and scored {} points", track, danceResult.score)},
         {"picture", feedPicture},
     };
-    SocialNetwork::Query(this, "/me/feed", [](const Json&) {}, post);
+    SocialNetwork::Query(
+        this, "/me/feed",
+        [callback](const Json& result) {
+            if (!result.IsNull() && callback) callback();
+        },
+        post);
 }
 
 } // namespace rz

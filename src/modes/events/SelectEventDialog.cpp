@@ -5,6 +5,7 @@
 #include "backend/account/SocialManager.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/CarManager.h"
+#include "modes/dance/DanceSelectControlDialog.h"
 #include "modes/events/FreerideScenesDialog.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/events/MapDialog.h"
@@ -28,9 +29,9 @@ void SelectEventDialog::OnDialogClose() {
 }
 
 void SelectEventDialog::PlayDance() {
-    // TODO(DanceSelectControlDialog): open it here, under the map
-    Dialogs().Open<MapDialog>();
     Close();
+    Dialogs().Open<DanceSelectControlDialog>();
+    Dialogs().Open<MapDialog>();
 }
 
 void SelectEventDialog::PlayHopping() {

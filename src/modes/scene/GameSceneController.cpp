@@ -13,8 +13,10 @@
 #include "modes/bots/BotsManager.h"
 #include "modes/cameras/MainCameraManager.h"
 #include "modes/controls/GameplayControlDialog.h"
+#include "modes/dance/GameplayDanceDialog.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/GameplayHoppingDialog.h"
+#include "modes/repeat/GameplayRepeatorDialog.h"
 #include "modes/scene/FreerideLocation.h"
 #include "modes/scene/LocationParams.h"
 #include "online/cars/NetworkPlayerCar.h"
@@ -106,7 +108,7 @@ void GameSceneController::SetupShowDance() {
         MainCameraManager::ins->EnableDanceMode();
         LocationParams::ins->ShowSets(false);
         Dialogs().CloseAllDialogs();
-        // TODO(GameplayDanceDialog): open it
+        Dialogs().Open<GameplayDanceDialog>();
     });
 }
 
@@ -116,7 +118,7 @@ void GameSceneController::SetupRepeatorDance() {
         MainCameraManager::ins->EnableStaticCamera(LocationParams::ins->repeatorModeCameraPosition);
         LocationParams::ins->ShowSets(false);
         Dialogs().CloseAllDialogs();
-        // TODO(GameplayRepeatorDialog): open it
+        Dialogs().Open<GameplayRepeatorDialog>();
     };
     const SceneObject& anchor = *LocationParams::ins->repeatorModePlayerPosition;
     SpawnPlayer(anchor.Position(), anchor.Rotation(), [start](auto&) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/dialogs/BaseDialog.h"
+
+namespace rz {
+
+// The kind of dance, before the music is chosen.
+class DanceSelectControlDialog : public BasePopUpDialog {
+public:
+    void SelectClassicDance();
+    void SelectShowDance();
+    void SelectRenewalDance();
+
+private:
+    void Select(int control);
+
+    BOOST_DESCRIBE_CLASS(DanceSelectControlDialog, (BasePopUpDialog),
+                         (SelectClassicDance, SelectShowDance, SelectRenewalDance), (), ())
+};
+
+} // namespace rz

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/dialogs/BaseDialog.h"
+#include "car/hydraulics/HydraulicTypes.h"
+#include "modes/dance/DanceResult.h"
+#include "modes/events/GameTypes.h"
+#include "platform/core/Color.h"
+#include "platform/scene/Routine.h"
+
+namespace rz {
+
+class BaseCarController;
+class ClassicDanceItem;
+class Image;
+class Label;
+class MusicalItemsSpawnManager;
+class ProgressBar;
+class ShowDanceItem;
+class Widget;
+
+// The classic and the show dance: targets come on the beats of the music, a hit adds 5 to the chain, ten hits in a
+// chain raise its multiplier, and a miss banks the chain into the score. The targets are in DanceItems.cpp.
+class GameplayDanceDialog : public BaseDialog {
+public:
+    float classicDanceSpawnInterval = 1.2f;
+    int chainLenghtForMultipler = 10;
+    // The multiplier steps up while it is at most this, so the highest is one more.
+    int maxMultiplerLevel = 5;
+    float indicatorDuration = 0.8f;
+    float textShowDuration = 0.5f;
+    Color indicatorColorBlue;
+    Color indicatorColorRed;
+
+    int score = 0;
+    int temporaryScore = 0;
+    int multiplerLevel = 1;
+    int chainHitsCount = 0;
+    int hitsCount = 0;
+    int spawnedItemsCount = 0;
+    std::vector<int> hitsAccuracy;
+    float accuracy = 0;
+    float percentsOfHits = 0;
+    // The classic markers in flight, oldest first.
+    std::vector<Ref<ClassicDanceItem>> SpawnedButtonsArray;
+    bool gameStarted = false;
+
+    void OnOpen(const Params& param) override;
+    void OnFrame() override;
+    void OnDialogClose() override;
+    void BackButtonActions() override { Pause(); }
+
+    void StartDance();
+    void SpawnItem();
+    void PlayerPushButton(DanceMoves move);
+    void Hit(int percent, Ref<SceneObject> button);
+    void Miss();
+    float CalculateHitPercent() const;
+    void ClaculateTimeToEndGame();
+    void CalculationRewards(const DanceResult& result);
+    void Pause();
+
+    // The lane of the classic markers, in its own reference pixels.
+    float LaneStart() const;
+    float LaneJudge() const;
+    float LaneEnd() const;
+
+private:
+    DanceControl Control() const;
+    Routine DanceUpdate();
+    void ShowProgress();
+    void IndicatorPulse(Color color);
+    void PercentText(int percent);
+    template <class Item>
+    Ref<Item> FreeItem(const std::vector<Ref<Item>>& pool) const;
+
+    Ref<SceneObject> tapToStartPanel;
+    Ref<SceneObject> classicModePanel;
+    Ref<SceneObject> showModePanel;
+    Ref<Image> classicDanceIndicator;
+    Ref<Label> percentsTextAnimation;
+    Ref<Image> PushParticels;
+    Ref<Label> timeToEndGameText;
+    Ref<Label> percentOfHitsText;
+    Ref<Label> scoreText;
+    Ref<Label> tempScoreText;
+    Ref<Label> tempScoreMultiplerText;
+    Ref<Label> percentOfAccuracyText;
+    Ref<ProgressBar> percentOfHitsSlider;
+    Ref<ProgressBar> percentOfAccuracySlider;
+    Ref<Widget> laneStart;
+    Ref<Widget> laneJudge;
+    Ref<Widget> laneEnd;
+    std::vector<Ref<ClassicDanceItem>> danceClassicItems;
+    std::vector<Ref<ShowDanceItem>> danceShowItems;
+    Ref<MusicalItemsSpawnManager> spawner;
+    Ref<BaseCarController> playerCar;
+    // The music that the pause holds.
+    bool _heldMusic = false;
+
+    BOOST_DESCRIBE_CLASS(GameplayDanceDialog, (BaseDialog),
+                         (classicDanceSpawnInterval, chainLenghtForMultipler, maxMultiplerLevel, indicatorDuration,
+                          textShowDuration, indicatorColorBlue, indicatorColorRed, score, temporaryScore,
+                          multiplerLevel, chainHitsCount, hitsCount, spawnedItemsCount, hitsAccuracy, accuracy,
+                          percentsOfHits, SpawnedButtonsArray, gameStarted, StartDance, Pause),
+                         (),
+                         (tapToStartPanel, classicModePanel, showModePanel, classicDanceIndicator,
+                          percentsTextAnimation, PushParticels, timeToEndGameText, percentOfHitsText, scoreText,
+                          tempScoreText, tempScoreMultiplerText, percentOfAccuracyText, percentOfHitsSlider,
+                          percentOfAccuracySlider, laneStart, laneJudge, laneEnd, danceClassicItems, danceShowItems))
+};
+
+} // namespace rz
