@@ -244,7 +244,9 @@ bool AccessoriesManager::EditCurrentAccessories(const std::string& uID) {
     return true;
 }
 
-void AccessoriesManager::RemoveAccessoriesByID(const std::string& uID) {
+void AccessoriesManager::RemoveAccessoriesByID(const std::string& accessory) {
+    // The id may live in one of the records that go.
+    const std::string uID = accessory;
     CarSettings& car = *CarManager::ins->lastSpawnedCar;
     std::erase_if(car.accessoriesTransforms, [&](const AccessoriesTransform& link) {
         if (link.data.uID != uID) return false;

@@ -201,7 +201,9 @@ std::optional<RimsPartData> RimsManager::CloneCurrent() {
     return copy;
 }
 
-void RimsManager::RemovePartByID(const std::string& uid) {
+void RimsManager::RemovePartByID(const std::string& part) {
+    // The id may live in one of the records that go.
+    const std::string uid = part;
     std::erase_if(rimPartsTransformsList, [&](const RimsPartTransform& link) {
         if (link.data.uID != uid) return false;
         if (link.firstPart) Destroy(link.firstPart->Parent());

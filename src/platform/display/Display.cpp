@@ -1,6 +1,10 @@
 #include "platform/display/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "platform/display/Screen.h"
 #include "platform/input/InputState.h"
@@ -32,6 +36,27 @@ void SendFinger(const SDL_TouchFingerEvent& finger, Vector2 size) {
                       : finger.type == SDL_FINGERUP ? Kind::PointerUp
                                                     : Kind::PointerMove;
     Input::Send({kind, static_cast<int>(finger.fingerId & 0xFFFFFF) + 1, Vector2(finger.x, finger.y) * size});
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RZ_LEAKS_ARE_CHECKED
+#endif
+#endif
+
+// The driver goes with the display, after which a leak report can no longer name it. It keeps its state until the
+// process ends, and the suppressions go by its name, so under the leak checker it stays.
+void KeepDriverMapped() {
+#ifdef RZ_LEAKS_ARE_CHECKED
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace
@@ -73,6 +98,7 @@ void Display::Open() {
                                options.height, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw Error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
+    KeepDriverMapped();
     ReadSize();
 }
 
