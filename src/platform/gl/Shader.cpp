@@ -1,5 +1,9 @@
 #include "platform/gl/Shader.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "platform/core/Error.h"
 #include "platform/gl/Gl.h"
 
@@ -38,6 +42,11 @@ Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_v
     Attach(_program.Name(), GL_FRAGMENT_SHADER, header, fragment);
     glLinkProgram(_program.Name());
     DetachShaders(_program.Name());
+#ifdef __GLIBC__
+    // The driver's compiler leaves the heap full of holes, a good part of the memory of a new scene. Giving them
+    // back costs a little next to the compilation.
+    malloc_trim(0);
+#endif
 
     GLint linked = 0;
     glGetProgramiv(_program.Name(), GL_LINK_STATUS, &linked);

@@ -1,5 +1,9 @@
 #include "platform/scene/Engine.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Clock.h"
@@ -17,6 +21,11 @@ Engine* current = nullptr;
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (current) throw Error("An engine is already running");
     current = this;
+#ifdef __GLIBC__
+    // Otherwise the first large block that is freed raises the bar for the next ones, and decoded pictures, read
+    // files and the driver's textures leave holes in the heaps that are never given back.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     Clock::Current() = {.calendarStart = _options.calendarStart};
     Random::Seed(_options.seed);
     Resources::MountFolder("built-in", Files::ContentFolder() / "resources");

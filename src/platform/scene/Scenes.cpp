@@ -34,7 +34,10 @@ struct Request {
         } catch (const std::exception& exception) {
             return Fail(exception.what());
         }
-        if (mode == Mode::Single) AssetCache::ReleaseUnused();
+        if (mode == Mode::Single) {
+            AssetCache::ReleaseUnused();
+            Service<World>().replaced.Raise();
+        }
 #ifdef __GLIBC__
         // Decoding leaves the workers' heaps full of holes that the game has no use for.
         malloc_trim(0);
@@ -67,6 +70,10 @@ void Load(const std::string& address, Mode mode, Owner owner, LoadCallbacks call
 
 void Unload(const std::string& name) {
     Service<World>().WhenSettling([name] { Service<World>().RemoveScene(name); });
+}
+
+Event<>& Replaced() {
+    return Service<World>().replaced;
 }
 
 const std::string& ActiveName() {

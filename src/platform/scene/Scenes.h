@@ -21,6 +21,10 @@ void Load(const std::string& address, Mode mode = Mode::Single, Owner owner = {}
 // At the end of the frame. The last scene stays.
 void Unload(const std::string& name);
 
+// Raised once a scene that was loaded singly stands in place of the others, and the assets that only they used
+// are let go: a service can drop what it made for them.
+Event<>& Replaced();
+
 // The scene that was loaded singly; new objects go there.
 const std::string& ActiveName();
 bool IsLoaded(std::string_view name);

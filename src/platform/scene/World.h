@@ -33,6 +33,9 @@ public:
     void Settle();
     void DestroyEverything();
 
+    // Raised once a scene that was loaded singly stands in place of the others.
+    Event<> replaced;
+
 private:
     struct Entry {
         Ref<Component> component;

@@ -7,6 +7,8 @@
 #include "platform/render/RenderTest.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Studio.h"
+#include "platform/render/pipeline/Programs.h"
+#include "platform/scene/Scenes.h"
 
 namespace rz {
 namespace {
@@ -177,6 +179,22 @@ TEST_F(DrawingTest, TheStudioShowsItsSubjectAloneWholeAndOnNothing) {
     }
     EXPECT_NEAR(covered.min.x, 4, 1.5f);
     EXPECT_NEAR(covered.max.x, 59, 1.5f);
+}
+
+TEST_F(DrawingTest, AChangeOfSceneDropsTheShadersAndTheNextFrameCompilesThemAgain) {
+    AddResource("Empty.xml", "<Scene/>");
+    SceneObject& ball = Build(R"(<Object><Environment sky="Skies/Blue"/><Light rotation="40 30 0"/>
+                                   <MeshRenderer mesh="Sphere" scale="6" material="Materials/Paint/Metallic"/></Object>)");
+    ball.KeepAcrossScenes();
+    camera->Object().KeepAcrossScenes();
+    const Bitmap before = Look();
+    EXPECT_GT(Service<Programs>().Count(), 0u);
+
+    Scenes::Load("Empty");
+    RunFrames(1);
+    EXPECT_EQ(Service<Programs>().Count(), 0u);
+    EXPECT_EQ(Difference(Look(), before), 0);
+    EXPECT_GT(Service<Programs>().Count(), 0u);
 }
 
 TEST_F(DrawingTest, BrokenAssetsAreNamed) {

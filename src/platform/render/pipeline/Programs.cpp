@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Error.h"
+#include "platform/scene/Scenes.h"
 
 namespace rz {
 namespace {
@@ -19,6 +20,10 @@ Programs::Program::Program(std::string_view source, const std::string& header)
     Use();
     int unit = 0;
     for (const char* sampler : Samplers) Set(sampler, unit++);
+}
+
+Programs::Programs() {
+    Scenes::Replaced().Subscribe(this, [this] { _programs.clear(); });
 }
 
 const Programs::Program& Programs::Use(std::string_view name, unsigned features) {

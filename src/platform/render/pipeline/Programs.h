@@ -3,12 +3,14 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/gl/Shader.h"
 
 namespace rz {
 
-// The renderer's shaders, each variant compiled when it is first drawn with. A service.
-class Programs {
+// The renderer's shaders, each variant compiled when it is first drawn with. A service. A change of scene drops
+// them all, as the driver holds a good deal for each and the next scene seldom draws with the same ones.
+class Programs : public Tracked {
 public:
     // Each is a macro in the shaders' sources.
     enum Feature : unsigned {
@@ -43,8 +45,11 @@ public:
     // The units that the samplers read from.
     enum Unit { ColorUnit, EmissionUnit, BaseReflectionUnit, CoatReflectionUnit, ShadowUnit };
 
+    Programs();
+
     // "Shaders/NAME.glsl" holds both stages; `name` must be a literal.
     const Program& Use(std::string_view name, unsigned features);
+    size_t Count() const { return _programs.size(); }
 
 private:
     std::map<std::pair<std::string_view, unsigned>, Program> _programs;

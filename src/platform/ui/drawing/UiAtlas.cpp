@@ -22,6 +22,7 @@ std::uint8_t Weighted(int coverage) {
 
 UiAtlas::UiAtlas(const ShapeShader& shader, Action beforeClearing)
     : _shader(shader), _beforeClearing(std::move(beforeClearing)) {
+    _texture.emplace(firstSide);
     Clear();
 }
 
@@ -33,6 +34,7 @@ void UiAtlas::Clear() {
 }
 
 glm::ivec2 UiAtlas::Allocate(glm::ivec2 size) {
+    const int side = _texture->Width();
     const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
     for (Shelf& shelf : _shelves) {
         if (shelf.height != height || shelf.next.x + size.x > side) continue;
@@ -43,6 +45,7 @@ glm::ivec2 UiAtlas::Allocate(glm::ivec2 size) {
         _shelves.push_back({{0, top}, height});
     } else {
         _beforeClearing();
+        if (side < largestSide) _texture.emplace(side * 2);
         Clear();
     }
     return Allocate(size);
@@ -62,7 +65,7 @@ UiAtlas::GlyphCell UiAtlas::Glyph(GlyphId glyph, float size, float shift, float 
     const GlyphImage image = Service<Fonts>().Rasterize(glyph, size, shift, thicken);
     // A clear pixel all round keeps the neighbours out of the filter.
     const glm::ivec2 cell = image.size + 2;
-    if (image.coverage.empty() || std::max(cell.x, cell.y) > side / 2) return _glyphs[key];
+    if (image.coverage.empty() || std::max(cell.x, cell.y) > largestSide / 2) return _glyphs[key];
     std::vector<std::uint8_t> pixels(static_cast<size_t>(cell.x) * cell.y * 4);
     for (int y = 0; y < image.size.y; ++y) {
         for (int x = 0; x < image.size.x; ++x) {
@@ -71,7 +74,7 @@ UiAtlas::GlyphCell UiAtlas::Glyph(GlyphId glyph, float size, float shift, float 
     }
     const glm::ivec2 corner = Allocate(cell);
     Upload(corner, cell, pixels);
-    return _glyphs[key] = {{Vector2(corner) / _texture.Size(), Vector2(cell) / _texture.Size()},
+    return _glyphs[key] = {{Vector2(corner) / _texture->Size(), Vector2(cell) / _texture->Size()},
                            {image.bearing - 1, cell}};
 }
 
@@ -95,7 +98,7 @@ std::optional<Rect> UiAtlas::Keep(const Texture& picture, Rect region, float sca
 
     const Rect place{Allocate(size + 2) + 1, size};
     Copy(picture, region, place);
-    return _pictures[key] = {place.position / _texture.Size(), place.size / _texture.Size()};
+    return _pictures[key] = {place.position / _texture->Size(), place.size / _texture->Size()};
 }
 
 void UiAtlas::Copy(const Texture& picture, Rect from, Rect to) const {
@@ -107,11 +110,11 @@ void UiAtlas::Copy(const Texture& picture, Rect from, Rect to) const {
         quad.push_back({position, from.position + from.size * (position - to.position) / to.size, Vector4(1)});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.GlName(), 0);
-    glViewport(0, 0, side, side);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->GlName(), 0);
+    glViewport(0, 0, _texture->Width(), _texture->Height());
     glDisable(GL_BLEND);
     picture.Bind();
-    _shader.Draw(quad, _texture.Size());
+    _shader.Draw(quad, _texture->Size());
 
     const glm::ivec2 screen = Screen::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/core/Event.h"
@@ -14,7 +15,8 @@ namespace rz {
 class ShapeShader;
 
 // One texture with the glyphs and the small pictures in use, each at about the size that it is shown at, so that a
-// window is one draw call. When it is full it starts afresh.
+// window is one draw call. When it is full it starts afresh, on a larger texture while it may grow: most screens
+// need a quarter of the largest.
 class UiAtlas {
 public:
     struct GlyphCell {
@@ -26,8 +28,8 @@ public:
     // `beforeClearing` draws whatever still points into it.
     UiAtlas(const ShapeShader& shader, Action beforeClearing);
 
-    void Bind() const { _texture.Bind(0, {Sampling::Filter::Linear}); }
-    Vector2 WhiteUv() const { return Vector2(whiteSide / 2) / _texture.Size(); }
+    void Bind() const { _texture->Bind(0, {Sampling::Filter::Linear}); }
+    Vector2 WhiteUv() const { return Vector2(whiteSide / 2) / _texture->Size(); }
     // In pixels, as Fonts::Rasterize takes them.
     GlyphCell Glyph(GlyphId glyph, float size, float shift, float thicken);
     // Where it keeps that region of the picture. None for one that is shown large, or that may change. Leaves the
@@ -35,11 +37,12 @@ public:
     std::optional<Rect> Picture(const Texture& picture, Rect region, float scale);
 
 private:
-    static constexpr int side = 2048;
+    static constexpr int firstSide = 1024;
+    static constexpr int largestSide = 2048;
     static constexpr int whiteSide = 4;
 
     struct Page : Texture {
-        Page() : Texture(side, side) {}
+        explicit Page(int side) : Texture(side, side) {}
         using Texture::GlName;
     };
     struct Shelf {
@@ -55,7 +58,7 @@ private:
 
     const ShapeShader& _shader;
     Action _beforeClearing;
-    Page _texture;
+    std::optional<Page> _texture;
     GlObject _framebuffer{GlObject::Kind::Framebuffer};
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, GlyphCell> _glyphs;
