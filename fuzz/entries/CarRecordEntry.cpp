@@ -9,6 +9,7 @@
 #include "data/serialization/SerializeFactory.h"
 #include "fuzz/entries/FuzzEntries.h"
 #include "platform/json/JsonMapping.h"
+#include "platform/physics/RigidBody.h"
 
 namespace rz::Fuzzing {
 namespace {
@@ -40,7 +41,7 @@ void Require(bool holds, std::string_view what) {
     std::abort();
 }
 
-void CarRecord(std::string_view bytes, CarSettings& car) {
+void CarRecord(std::string_view bytes, CarSettings& car, const std::function<void()>& runFrames) {
     std::optional<CarData> record = Decode<CarData>(bytes);
     if (!record || !record->tuning) {
         if (auto build = Decode<CarTuningData>(bytes)) record = CarData{car.carData.carID, std::move(*build), {}};
@@ -60,6 +61,14 @@ void CarRecord(std::string_view bytes, CarSettings& car) {
     } catch (const Error&) {
         // The engine's guard logs it, and the car stays as it was shown.
     }
+    runFrames();
+    RigidBody& body = *car.carRigidbody;
+    Require(IsFinite(body.Position()) && IsFinite(body.Velocity()), "a car with any record stays in the world");
+
+    CarManager::ins->LoadAndApplyCarData(car, car.carData, false, false, false);
+    body.Teleport({}, {});
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
 }
 
 } // namespace rz::Fuzzing

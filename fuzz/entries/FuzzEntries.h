@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -16,8 +17,9 @@ namespace Fuzzing {
 void Require(bool holds, std::string_view what);
 
 // A car record, as the store, a backup, the backend or a room peer hands it over: the JSON of a CarData, or of a bare
-// CarTuningData. It is completed as CarManager completes one, and put on `car`, a model that is shown.
-void CarRecord(std::string_view bytes, CarSettings& car);
+// CarTuningData. It is completed as CarManager completes one and put on `car`, a model that is shown, which then
+// drives for `runFrames` and is given its stock record back.
+void CarRecord(std::string_view bytes, CarSettings& car, const std::function<void()>& runFrames);
 
 // A cloud or backup set, decoded, summarised and applied to the store as the cloud window does it. Needs the game's
 // services; the store is cleared first.
@@ -33,6 +35,7 @@ void BundleManifest(std::string_view bytes);
 //
 //   {"Page": 2}
 // {ana}, {ana-token}, {bob}, {bob-token} and {operator-key} stand for what they name, in the head and in the body.
+// A line "===" separates requests that come one after the other.
 class ServerRequests {
 public:
     ServerRequests();
@@ -41,6 +44,8 @@ public:
     void Answer(std::string_view bytes);
 
 private:
+    void AnswerOne(std::string_view bytes);
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

@@ -57,8 +57,16 @@ ServerRequests::ServerRequests() : _parts(std::make_unique<Parts>()) {
 
 ServerRequests::~ServerRequests() = default;
 
-// The head is parsed as loosely as the HTTP library would let it through; the router and the actions see the rest.
 void ServerRequests::Answer(std::string_view bytes) {
+    for (size_t start = 0; start <= bytes.size();) {
+        const size_t end = std::min(bytes.find("\n===\n", start), bytes.size());
+        AnswerOne(bytes.substr(start, end - start));
+        start = end + 5;
+    }
+}
+
+// The head is parsed as loosely as the HTTP library would let it through; the router and the actions see the rest.
+void ServerRequests::AnswerOne(std::string_view bytes) {
     const size_t headEnd = bytes.find("\n\n");
     const std::string_view head = bytes.substr(0, headEnd);
     std::vector<std::string_view> lines = Text::Split(head, '\n');

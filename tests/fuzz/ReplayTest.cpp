@@ -43,10 +43,7 @@ protected:
 
 TEST_F(GameReplayTest, CarRecords) {
     CarSettings& shown = ShowStock();
-    for (const std::string& input : InputsOf("car-record")) {
-        Fuzzing::CarRecord(input, shown);
-        RunFrames(3);
-    }
+    for (const std::string& input : InputsOf("car-record")) Fuzzing::CarRecord(input, shown, [this] { RunFrames(3); });
 }
 
 TEST_F(GameReplayTest, SyncSets) {
