@@ -31,7 +31,12 @@ void BundleManifest(std::string_view bytes) {
     FillFolder(folder.Location());
     const BundleStore store(folder.Location());
     store.Missing(manifest);
-    store.Adopt(manifest);
+    try {
+        store.Adopt(manifest);
+    } catch (const Error&) {
+        // The game reports a failed install, and keeps the bundles that it had.
+        return;
+    }
     Require(store.LocalManifest().has_value(), "an adopted manifest is the local one");
 
     const BundleSource source(rz::BundleManifest::Load(folder / rz::BundleManifest::FileName), folder.Location());

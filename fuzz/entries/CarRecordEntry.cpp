@@ -56,14 +56,21 @@ void CarRecord(std::string_view bytes, CarSettings& car, const std::function<voi
     Require(IsFiniteEverywhere(json), "a completed record has finite numbers");
     Require(Decode<CarData>(json.Write()) == completed, "a completed record reads back the same");
 
-    try {
-        CarManager::ins->LoadAndApplyCarData(car, std::move(*record), false, false, false);
-    } catch (const Error&) {
-        // The engine's guard logs it, and the car stays as it was shown.
-    }
-    runFrames();
+    // As the player's own car, and as another player's.
     RigidBody& body = *car.carRigidbody;
-    Require(IsFinite(body.Position()) && IsFinite(body.Velocity()), "a car with any record stays in the world");
+    for (const bool own : {true, false}) {
+        try {
+            if (own) {
+                CarManager::ins->LoadAndApplyCarData(car, *record, false, false, false);
+            } else {
+                CarManager::ApplyToRemoteCar(car, *record);
+            }
+        } catch (const Error&) {
+            // The engine's guard logs it, and the car stays as it was shown.
+        }
+        runFrames();
+        Require(IsFinite(body.Position()) && IsFinite(body.Velocity()), "a car with any record stays in the world");
+    }
 
     CarManager::ins->LoadAndApplyCarData(car, car.carData, false, false, false);
     body.Teleport({}, {});

@@ -17,8 +17,8 @@ namespace Fuzzing {
 void Require(bool holds, std::string_view what);
 
 // A car record, as the store, a backup, the backend or a room peer hands it over: the JSON of a CarData, or of a bare
-// CarTuningData. It is completed as CarManager completes one and put on `car`, a model that is shown, which then
-// drives for `runFrames` and is given its stock record back.
+// CarTuningData. It is completed as CarManager completes one and put on `car`, a model that is shown, as the player's
+// own car and as another player's, each time for `runFrames`; then the car is given its stock record back.
 void CarRecord(std::string_view bytes, CarSettings& car, const std::function<void()>& runFrames);
 
 // A cloud or backup set, decoded, summarised and applied to the store as the cloud window does it. Needs the game's

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(GameReplayTest, CarRecords) {
     CarSettings& shown = ShowStock();
-    for (const std::string& input : InputsOf("car-record")) Fuzzing::CarRecord(input, shown, [this] { RunFrames(3); });
+    for (const std::string& input : InputsOf("car-record")) Fuzzing::CarRecord(input, shown, [this] { RunFrames(6); });
 }
 
 TEST_F(GameReplayTest, SyncSets) {
