@@ -27,6 +27,21 @@ void ReadCarState(std::string_view bytes, Playback<CarState>& playback) {
     Require(IsFinite(shown.position) && IsFinite(shown.velocity), "a state that is read plays back finite");
 }
 
+// The values of a call or of an object, and what a writer makes of them again.
+void ReadValues(std::string_view bytes) {
+    try {
+        PacketReader packet(bytes);
+        const RoomValues values = packet.Values();
+        const RoomProperties properties = packet.NamedValues();
+        PacketWriter again;
+        again << values << properties;
+        PacketReader back(again.bytes);
+        Require(back.Values() == values && back.NamedValues() == properties && back.AtEnd(),
+                "values read back as they were written");
+    } catch (const MalformedPacket&) {
+    }
+}
+
 } // namespace
 
 void RoomPackets(std::string_view bytes) {
@@ -42,6 +57,7 @@ void RoomPackets(std::string_view bytes) {
                     const std::string packet(script.Text(RoomProtocol::LongestPacket));
                     relay.Handle({Kind::Received, peer, packet});
                     ReadCarState(packet, playback);
+                    ReadValues(packet);
                     break;
                 }
                 case 2: relay.Handle({Kind::Disconnected, peer, {}}); break;
