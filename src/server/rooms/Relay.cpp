@@ -17,8 +17,9 @@ constexpr int allowanceEachTick = 2;
 
 } // namespace
 
-Relay::Relay(const UdpAddress& address)
-    : _host(mostClients, LongestPacket, address), _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+Relay::Relay(const UdpAddress& address, bool serve) : _host(mostClients, LongestPacket, address) {
+    if (serve) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
 
 void Relay::Run(const std::stop_token& stop) {
     const auto tick = duration_cast<steady_clock::duration>(duration<double>(TickSeconds));

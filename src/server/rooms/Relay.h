@@ -11,10 +11,14 @@ namespace rz::server {
 // Whoever breaks the protocol, or floods a room, is disconnected.
 class Relay {
 public:
-    // Throws an Error when it cannot listen there.
-    explicit Relay(const UdpAddress& address);
+    // Throws an Error when it cannot listen there. One that does not serve is driven by its owner, through Handle
+    // and Tick, on one thread.
+    explicit Relay(const UdpAddress& address, bool serve = true);
 
     int Port() const { return _host.Port(); }
+
+    void Handle(const UdpHost::Happening& happening);
+    void Tick();
 
 private:
     // Players of different game versions never meet.
@@ -36,12 +40,10 @@ private:
     };
 
     void Run(const std::stop_token& stop);
-    void Handle(const UdpHost::Happening& happening);
     void Obey(Client& client, std::string_view packet);
     void ObeyInLobby(Client& client, RoomProtocol::Request kind, PacketReader& request);
     void Enter(Client& client, RoomProtocol::Request kind, PacketReader& request);
     void Leave(Client& client);
-    void Tick();
     std::string RoomList(const std::string& version) const;
 
     UdpHost _host;
