@@ -1,13 +1,11 @@
 #include "Bench.h"
+#include "Garage.h"
 #include "app/Game.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "economy/checkout/ZanShopManager.h"
-#include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "platform/core/Random.h"
-#include "platform/display/Screen.h"
-#include "platform/gl/Gpu.h"
 #include "playtest/Player.h"
 
 namespace rz::bench {
@@ -35,46 +33,21 @@ void Accessories() {
     const TemporaryFolder folder;
     Game game({{.dataFolder = folder.Location()}});
     playtest::Player player;
-    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]"
-                   set CherryPie_1 "{\"carID\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}"
-                   tap SequrityTermsDialog.Accept
-                   tap MainMenuDialog.OpenGarage
-                   tap GarageSelectCarDialog.OpenTuningDialog
-                   wait 1)");
-    const auto milliseconds = [](const Action& work) {
-        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        work();
-        return 1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
-    };
-    const auto drawCalls = [&] {
-        game.GetEngine().RunFrame(0, true);
-        player.Wait(5);
-        game.GetEngine().RunFrame(0, true);
-        return Service<Gpu>().Drawn().drawCalls;
-    };
+    OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
+    const auto drawCalls = [&] { return SettledDrawCalls(game.GetEngine(), player); };
 
     drawCalls();
     const int bare = drawCalls();
     TunedBuild().acesor = FullSetOfAccessories();
     const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
-    Report("accessories.apply-100-first", milliseconds(apply), "ms");
+    Report("accessories.apply-100-first", MainThreadMilliseconds(apply), "ms");
     player.Wait(0.1);
-    Report("accessories.apply-100-again", milliseconds(apply), "ms");
+    Report("accessories.apply-100-again", MainThreadMilliseconds(apply), "ms");
     player.Wait(0.1);
     drawCalls();
     Report("accessories.added-draw-calls", drawCalls() - bare, "calls");
 
-    player.Play(R"(tap TuningDialog.OpenAccessoriesDialog
-                   wait 1
-                   tap CarAccesoriesItemView#1
-                   tap AccessoriesDialog.OpenEditAccessoriesDialog
-                   wait 1
-                   tap AccessoriesEditDialog.EnableMove
-                   wait 0.5)");
-    const Vector2 grip = AccessoriesGizmos::ins->GripOnScreen(GizmoHandle::Y).value();
-    constexpr int frames = 120;
-    const auto drag = [&] { player.Drag(grip, grip + Screen::Size() * Vector2(0, -0.1f), frames / 60.0); };
-    Report("accessories.drag", milliseconds(drag) / frames, "ms/frame");
+    Report("accessories.drag", DragFirstAccessory(player, 120), "ms/frame");
 }
 
 const Benchmark accessories("accessories", Accessories);

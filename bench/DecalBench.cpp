@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "Garage.h"
 #include "app/Game.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
@@ -6,7 +7,6 @@
 #include "garage/decals/projection/Decal.h"
 #include "platform/core/Random.h"
 #include "platform/display/Screen.h"
-#include "platform/gl/Gpu.h"
 #include "platform/render/MeshRenderer.h"
 #include "playtest/Player.h"
 
@@ -42,31 +42,15 @@ void Decals() {
     const TemporaryFolder folder;
     Game game({{.dataFolder = folder.Location()}});
     playtest::Player player;
-    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]"
-                   set CherryPie_1 "{\"carID\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}"
-                   tap SequrityTermsDialog.Accept
-                   tap MainMenuDialog.OpenGarage
-                   tap GarageSelectCarDialog.OpenTuningDialog
-                   wait 1)");
-    const auto milliseconds = [](const Action& work) {
-        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        work();
-        return 1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
-    };
-    const auto drawCalls = [&] {
-        // Parts that were just moved are drawn by themselves for a while.
-        game.GetEngine().RunFrame(0, true);
-        player.Wait(5);
-        game.GetEngine().RunFrame(0, true);
-        return Service<Gpu>().Drawn().drawCalls;
-    };
+    OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
+    const auto drawCalls = [&] { return SettledDrawCalls(game.GetEngine(), player); };
 
     const int bare = drawCalls();
     TunedBuild().decals = FullSetOfDecals();
     const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
-    Report("decals.apply-300-first", milliseconds(apply), "ms");
+    Report("decals.apply-300-first", MainThreadMilliseconds(apply), "ms");
     player.Wait(0.1);
-    Report("decals.apply-300-again", milliseconds(apply), "ms");
+    Report("decals.apply-300-again", MainThreadMilliseconds(apply), "ms");
     player.Wait(0.1);
     size_t triangles = 0;
     for (const auto& mesh : CarManager::ins->lastSpawnedCar->decalsContent->GetComponentsInChildren<MeshRenderer>()) {
@@ -80,7 +64,7 @@ void Decals() {
     player.Play("tap DecalsDialogItem#1\n wait 1");
     constexpr int frames = 120;
     const auto drag = [&] { player.Drag(Screen::Size() * Vector2(0.3f, 0.4f), Screen::Size() * 0.45f, frames / 60.0); };
-    Report("decals.drag", milliseconds(drag) / frames, "ms/frame");
+    Report("decals.drag", MainThreadMilliseconds(drag) / frames, "ms/frame");
 }
 
 const Benchmark decals("decals", Decals);

@@ -1,13 +1,12 @@
 #include "Bench.h"
+#include "Garage.h"
 #include "app/Game.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "economy/checkout/ZanShopManager.h"
-#include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "platform/core/Random.h"
-#include "platform/core/Text.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Gpu.h"
 #include "platform/json/JsonMapping.h"
@@ -54,43 +53,19 @@ CarData FullCar() {
     return car;
 }
 
-std::string Quoted(const std::string& text) {
-    return '"' + Text::Replace(Text::Replace(text, "\\", "\\\\"), "\"", "\\\"") + '"';
-}
-
 // In the real game. Times are the main thread's processor time.
 void FullCarRun() {
     const TemporaryFolder folder;
     Game game({{.dataFolder = folder.Location()}});
     Screen::Open();
     playtest::Player player;
-    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]")");
-    player.Play("set CherryPie_1 " + Quoted(ToJson(FullCar()).Write()));
-    player.Play(R"(tap SequrityTermsDialog.Accept
-                   tap MainMenuDialog.OpenGarage
-                   tap GarageSelectCarDialog.OpenTuningDialog
-                   wait 1)");
-    const auto milliseconds = [](const Action& work) {
-        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        work();
-        return 1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
-    };
+    OpenTuningHub(player, ToJson(FullCar()).Write());
     const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
-    Report("full-car.apply", milliseconds(apply), "ms");
+    Report("full-car.apply", MainThreadMilliseconds(apply), "ms");
     player.Wait(0.1);
-    Report("full-car.apply-again", milliseconds(apply), "ms");
+    Report("full-car.apply-again", MainThreadMilliseconds(apply), "ms");
 
-    player.Play(R"(tap TuningDialog.OpenAccessoriesDialog
-                   wait 1
-                   tap CarAccesoriesItemView#1
-                   tap AccessoriesDialog.OpenEditAccessoriesDialog
-                   wait 1
-                   tap AccessoriesEditDialog.EnableMove
-                   wait 0.5)");
-    const Vector2 grip = AccessoriesGizmos::ins->GripOnScreen(GizmoHandle::Y).value();
-    constexpr int frames = 120;
-    const auto drag = [&] { player.Drag(grip, grip + Screen::Size() * Vector2(0, -0.1f), frames / 60.0); };
-    Report("full-car.drag-accessory", milliseconds(drag) / frames, "ms/frame");
+    Report("full-car.drag-accessory", DragFirstAccessory(player, 120), "ms/frame");
 }
 
 // The player's car as others see it in the city, where its parts are joined into few batches.
@@ -99,11 +74,8 @@ void FullCarInTheCity() {
     Game game({{.dataFolder = folder.Location()}});
     Screen::Open();
     playtest::Player player;
-    player.Play(R"(set GARAGE_CARS_LIST "[{\"id\":\"CherryPie\",\"GarageID\":\"CherryPie_1\"}]")");
-    player.Play("set CherryPie_1 " + Quoted(ToJson(FullCar()).Write()));
-    player.Play(R"(tap SequrityTermsDialog.Accept
-                   tap MainMenuDialog.OpenGarage
-                   tap GarageSelectCarDialog.GoToMap
+    OwnOneCar(player, ToJson(FullCar()).Write());
+    player.Play(R"(tap GarageSelectCarDialog.GoToMap
                    tap SelectEventDialog.PlayFreeRideSingleplayer
                    tap FreerideScenesDialog.Selectlocation(City)
                    until scene FreerideHolder
