@@ -44,8 +44,27 @@ void AccessoriesEditDialog::OnOpen(const Params& param) {
     }
     Accessories().ChangeState(currentState);
     ChangeMaterial(data.matType);
+    // Painted first, since the painter would dress the blink in the part's own material.
+    const std::optional<AccessoriesTransform>& link = Accessories().selectedAccesoriesTransform;
+    _fresh = currentState == 0 && link;
+    if (_fresh) AccessoriesManager::Highlight(*link, true);
     bedButton->SetActive(bool(car.attachedAccessoriesContent));
     UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::OnLateFrame() {
+    const std::optional<AccessoriesTransform>& link = Accessories().selectedAccesoriesTransform;
+    if (_fresh && (!link || link->data.position != data.position)) {
+        EndFresh();
+        UpdateCheckmarks();
+    }
+}
+
+// Before anything clones the model or paints it again, or the blink would go with it.
+void AccessoriesEditDialog::EndFresh() {
+    if (!_fresh) return;
+    _fresh = false;
+    if (const auto& link = Accessories().selectedAccesoriesTransform) AccessoriesManager::Highlight(*link, false);
 }
 
 void AccessoriesEditDialog::UpdateCheckmarks() {
@@ -59,7 +78,8 @@ void AccessoriesEditDialog::UpdateCheckmarks() {
     checkBoxBed->SetActive(link && link->data.bed);
     static constexpr const char* hints[] = {"Drag an arrow to move it", "Drag a ring to turn it",
                                             "Drag a handle to stretch it", "Choose what the handles do"};
-    _hint->SetTranslated(hints[std::clamp(currentState, 0, 3)]);
+    _hint->SetTranslated(_fresh && currentState == 0 ? "It is inside the car: drag an arrow to bring it out"
+                                                     : hints[std::clamp(currentState, 0, 3)]);
 }
 
 void AccessoriesEditDialog::ChooseMode(int mode) {
@@ -70,6 +90,7 @@ void AccessoriesEditDialog::ChooseMode(int mode) {
 }
 
 void AccessoriesEditDialog::ChangeMaterial(MaterialType mat) {
+    EndFresh();
     Accessories().ChangeMaterial(mat);
     for (const Ref<ChangeAccessoriesMaterialButton>& button : checkmarksCarMaterial) button->ShowTick(mat);
     CarManager::ins->lastSpawnedCar->painter.ReloadCurrentCar();
@@ -95,11 +116,13 @@ void AccessoriesEditDialog::UpdateLockCamera() {
 }
 
 void AccessoriesEditDialog::EnableMirror() {
+    EndFresh();
     Accessories().EnableDisableMirror();
     UpdateCheckmarks();
 }
 
 void AccessoriesEditDialog::EnableDisableBed() {
+    EndFresh();
     Accessories().EnableDisableBed();
     // The handles stay on what they held, which has changed its container.
     Accessories().ChangeState(currentState);
@@ -107,6 +130,7 @@ void AccessoriesEditDialog::EnableDisableBed() {
 }
 
 void AccessoriesEditDialog::Copy() {
+    EndFresh();
     if (!Accessories().CheckRoomForAccessory()) return;
     Accessories().CloneCurrent();
     Accessories().ChangeState(currentState == 3 ? 0 : currentState);
@@ -115,6 +139,7 @@ void AccessoriesEditDialog::Copy() {
 }
 
 void AccessoriesEditDialog::RemoveAccessories() {
+    EndFresh();
     if (const auto& link = Accessories().selectedAccesoriesTransform)
         Accessories().RemoveAccessoriesByID(link->data.uID);
     BackButtonActions();
@@ -129,6 +154,7 @@ void AccessoriesEditDialog::BackButtonActions() {
 }
 
 void AccessoriesEditDialog::OnDialogClose() {
+    EndFresh();
     CarManager::ins->ShowCarBottomAndFreeze(false);
     Editing(false);
     if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->RemoveTarget();

@@ -10,12 +10,14 @@ class ChangeAccessoriesMaterialButton;
 class Label;
 
 // Moves, turns and scales one accessory of the garage's car with the gizmo's handles, and sets its mirror, bed and
-// material. Parameter 0: its AccessoriesData; one that is not on the car yet is built at the container's origin.
+// material. Parameter 0: its AccessoriesData; one that is not on the car yet is built at the container's origin, inside
+// the body, so it blinks through the body until it is first moved.
 class AccessoriesEditDialog : public BaseDialog {
 public:
     void OnOpen(const Params& param) override;
     void BackButtonActions() override;
     void OnDialogClose() override;
+    void OnLateFrame() override;
 
     void EnableMove() { ChooseMode(0); }
     void EnableRotate() { ChooseMode(1); }
@@ -32,11 +34,14 @@ private:
     void ChooseMode(int mode);
     void UpdateCheckmarks();
     void UpdateLockCamera();
+    void EndFresh();
 
     AccessoriesData data;
     int currentState = 0;
     bool isLockedCamera = false;
     bool isShowMaterials = false;
+    // A new part that has not been moved yet, and blinks.
+    bool _fresh = false;
     Ref<SceneObject> moveCheckmark, rotateCheckmark, scaleCheckmark, cameraLockCheckmark;
     Ref<SceneObject> bedButton, checkBoxBed, mirrorCheck, materialsPanel, _materialsCheck;
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
@@ -48,7 +53,7 @@ private:
                          (),
                          (data, currentState, isLockedCamera, isShowMaterials, moveCheckmark, rotateCheckmark,
                           scaleCheckmark, cameraLockCheckmark, bedButton, checkBoxBed, mirrorCheck, materialsPanel,
-                          _materialsCheck, checkmarksCarMaterial, _hint))
+                          _materialsCheck, checkmarksCarMaterial, _hint, _fresh))
 };
 
 } // namespace rz
