@@ -1,6 +1,11 @@
 #include "platform/display/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/display/Screen.h"
 #include "platform/input/InputState.h"
@@ -32,6 +37,24 @@ void SendFinger(const SDL_TouchFingerEvent& finger, Vector2 size) {
                       : finger.type == SDL_FINGERUP ? Kind::PointerUp
                                                     : Kind::PointerMove;
     Input::Send({kind, static_cast<int>(finger.fingerId & 0xFFFFFF) + 1, Vector2(finger.x, finger.y) * size});
+}
+
+// Under the leak checker, the GL driver and what it loaded stay loaded after the display closes. Otherwise what they
+// keep to the end comes from a module that is gone, which no suppression can name.
+void KeepDriverLoaded() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name;
+            if (!name.empty()) static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+#endif
 }
 
 } // namespace
@@ -73,6 +96,7 @@ void Display::Open() {
                                options.height, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw Error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
+    KeepDriverLoaded();
     ReadSize();
 }
 
