@@ -6,9 +6,11 @@
 #include "platform/display/Screen.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Ui.h"
+#include "playtest/Inspection.h"
 #include "playtest/Player.h"
 #include "playtest/Target.h"
 
@@ -21,6 +23,8 @@ using Kind = InputEvent::Kind;
 constexpr double wayOnSeconds = 30;
 constexpr double backEvery = 3;
 constexpr size_t trailLength = 12;
+// With the back key pressed in one action of twelve, a way out that works is found long before.
+constexpr int longestStay = 400;
 
 // Empty, short, long, foreign, marked up, numeric and path-like words, which fields must all survive.
 constexpr std::string_view texts[] = {
@@ -77,10 +81,17 @@ void Player::Wander(int actions) {
     // A start after the player quit goes on differently from one that began with the next seed.
     RandomSequence chance(seed * 0x9E3779B97F4A7C15u + static_cast<std::uint64_t>(done) + 1);
     std::deque<std::string> trail;
+    std::string place;
+    int stay = 0;
     try {
         while (done < actions && !Engine::Current().IsQuitting()) {
             const std::vector<Ref<Widget>> targets = FindWayOn();
             if (targets.empty()) break;
+            const std::string here =
+                fmt::format("{}; {}", fmt::join(Scenes::LoadedNames(), ", "), fmt::join(OpenDialogs(), ", "));
+            stay = here == place ? stay + 1 : 0;
+            place = here;
+            if (stay == longestStay) throw Error("no way out of {} in {} actions", here, stay);
             trail.push_back(fmt::format("{}: {}", done + 1, WanderOnce(chance, targets)));
             if (trail.size() > trailLength) trail.pop_front();
             ++done;
