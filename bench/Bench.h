@@ -20,6 +20,8 @@ double MedianSeconds(int runs, const std::function<void()>& work);
 // Unlike the time on the wall, this says something on a busy machine too.
 double CpuSeconds(clockid_t clock);
 double PeakMemoryMiB();
+// The resident memory now.
+double MemoryMiB();
 // The frame rate, and the processor time of a frame, which says something on a busy machine too.
 void ReportFrames(const std::string& name, int frames, const std::function<void()>& frame);
 

@@ -85,11 +85,15 @@ void CarManager::LoadAndApplyCarData(CarSettings& car, CarData data, bool tuning
     if (tuning || isAutodealer) car.carController->Handbrake(true);
 }
 
+// A window over the checkout may have taken the car away, as the choice between the cloud and the device does; the
+// next car is shown from its stored record.
 void CarManager::ApplyTuningDataToCurrentCar() {
+    if (!lastSpawnedCar) return;
     LoadAndApplyCarData(*lastSpawnedCar, ZanShopManager::ins->tunedCarData, true, false, false);
 }
 
 void CarManager::ApplyRimsAndTiresTuningDataToCurrentCar() {
+    if (!lastSpawnedCar) return;
     CarData& tuned = ZanShopManager::ins->tunedCarData;
     ApplyRimsAndTires(*lastSpawnedCar, tuned);
     ApplyWheelSizes(*lastSpawnedCar, tuned.Tuning());

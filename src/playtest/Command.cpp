@@ -129,6 +129,11 @@ Command Parse(Words& words) {
     }
     if (verb == "allow") return [text = words.Text()](Player& player) { player.Allow(text); };
     if (verb == "shot") return [name = words.Text()](Player& player) { player.Shoot(name); };
+    if (verb == "wander") {
+        const double actions = words.Number();
+        if (actions < 1 || actions != static_cast<int>(actions)) throw Error("wander takes a whole number of actions");
+        return [actions = static_cast<int>(actions)](Player& player) { player.Wander(actions); };
+    }
     if (verb == "dump") return [](Player&) { fmt::print("{}", Dump()); };
     return ParseAction(verb, words);
 }

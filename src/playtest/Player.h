@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Widget.h"
 #include "playtest/Condition.h"
@@ -43,6 +44,12 @@ public:
     void Key(const std::string& name, double seconds = 0, bool control = false);
     void Shoot(const std::string& name) const;
 
+    // Acts at random as a player might, the same for one seed, until `actions` are done or the game quits. Fails
+    // where no control takes a tap and the back key leads nowhere.
+    void Wander(int actions);
+    // Counts the actions of `wander` in `done`, which outlives this start of the game.
+    void KeepWanderCount(int& done) { _wandered = &done; }
+
     void Allow(std::string text);
     // Throws for an error line that was not allowed.
     void CheckLog();
@@ -55,11 +62,16 @@ private:
 
     Finger PutDown(Vector2 position);
     void Send(InputEvent event);
+    // One random action, and what it was.
+    std::string WanderOnce(RandomSequence& chance, const std::vector<Ref<Widget>>& targets);
+    // The controls that take a tap, after waiting and pressing back for them if there are none.
+    std::vector<Ref<Widget>> FindWayOn();
 
     PlayerOptions _options;
     std::map<std::string, Finger> _held;
     std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
     int _secondsStill = 0;
+    int* _wandered = nullptr;
     Log::Sink _outerSink;
     std::mutex _logMutex;
     std::vector<std::string> _allowed;

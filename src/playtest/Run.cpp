@@ -24,6 +24,9 @@ struct Progress {
     size_t line = 0;
     DateTime calendar = DateTime::SystemUtcNow();
     bool reachable = true;
+    // Of the `wander` line at `line`, which goes on after the random player quits the game.
+    int wandered = 0;
+    bool resuming = false;
 };
 
 bool Is(const Line& line, std::string_view verb) {
@@ -60,6 +63,7 @@ std::shared_ptr<void> Start(const Script& script, const GameOptions& game) {
 
 bool PlayUntilRestart(const Script& script, const GameOptions& game, const PlayerOptions& options, Progress& progress) {
     Player player(options);
+    player.KeepWanderCount(progress.wandered);
     for (size_t i = 0; i < progress.line; ++i) {
         if (Is(script[i], "allow")) ParseCommand(script[i])(player);
     }
@@ -69,8 +73,13 @@ bool PlayUntilRestart(const Script& script, const GameOptions& game, const Playe
         running = Start(script, game);
         if (options.drawEveryFrame) Screen::Open();
         for (; progress.line < script.size() && !Is(script[progress.line], "restart"); ++progress.line) {
-            if (!Is(script[progress.line], "fixture")) ParseCommand(script[progress.line])(player);
+            const Line& line = script[progress.line];
+            if (!Is(line, "fixture")) ParseCommand(line)(player);
             player.CheckLog();
+            if (!Is(line, "wander")) continue;
+            progress.resuming = Engine::Current().IsQuitting() && progress.wandered < std::stoi(line.words[1]);
+            if (progress.resuming) break;
+            progress.wandered = 0;
         }
         progress.calendar = Calendar::UtcNow();
         progress.reachable = Reachability::IsReachable();
@@ -94,7 +103,7 @@ bool RunScript(const Script& script, GameOptions game, const PlayerOptions& opti
     if (shared == MAP_FAILED) throw Error("Out of memory");
     Progress& progress = *new (shared) Progress;
 
-    for (; progress.line <= script.size(); ++progress.line, ++game.engine.seed) {
+    for (; progress.line <= script.size(); ++game.engine.seed) {
         game.engine.calendarStart = progress.calendar;
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -109,6 +118,7 @@ bool RunScript(const Script& script, GameOptions game, const PlayerOptions& opti
                    fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
         }
         if (status != 0) return false;
+        if (!std::exchange(progress.resuming, false)) ++progress.line;
     }
     return true;
 }

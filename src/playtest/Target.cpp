@@ -144,15 +144,24 @@ std::vector<Ref<Widget>> FindTargets(std::string_view target) {
     return {widgets[ordinal - 1]};
 }
 
-std::vector<std::string> DescribeTappableTargets() {
-    std::vector<std::string> lines;
-    for (const Ref<Widget>& widget : Ui::VisibleWidgets()) {
+std::vector<Ref<Widget>> TappableWidgets() {
+    std::vector<Ref<Widget>> widgets = Ui::VisibleWidgets();
+    std::erase_if(widgets, [](const Ref<Widget>& widget) {
         const bool isControl = std::ranges::any_of(widget->Object().Components(), [](const auto& component) {
             return dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
         });
-        if (isControl && Ui::TakesTap(*widget))
-            lines.push_back(fmt::to_string(fmt::join(NamesOf(widget->Object()), "  ")));
-    }
+        return !isControl || !Ui::TakesTap(*widget);
+    });
+    return widgets;
+}
+
+std::string DescribeTarget(Widget& widget) {
+    return fmt::to_string(fmt::join(NamesOf(widget.Object()), "  "));
+}
+
+std::vector<std::string> DescribeTappableTargets() {
+    std::vector<std::string> lines;
+    for (const Ref<Widget>& widget : TappableWidgets()) lines.push_back(DescribeTarget(*widget));
     return lines;
 }
 

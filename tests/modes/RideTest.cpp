@@ -6,6 +6,7 @@
 #include "modes/events/GameEventsManager.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Quality.h"
+#include "platform/scene/Census.h"
 #include "platform/translation/Translation.h"
 #include "playtest/Player.h"
 #include "support/EngineTest.h"
@@ -114,6 +115,25 @@ TEST_F(RideTest, APlaceThatCannotBeLoadedLeadsBackToTheGarage) {
                    tap SuccesOrErrorDialog.Close
                    until scene Garage
                    tap GarageSelectCarDialog.GoToMap)");
+}
+
+TEST_F(RideTest, RoundTripsToTheCityLeaveNoObjectsBehind) {
+    const auto trip = [&] {
+        player.Play(R"(tap FreerideScenesDialog.Selectlocation(City)
+                       until open GameplayControlDialog
+                       wait 1
+                       tap GameplayControlDialog.Pause
+                       tap GameplayPauseDialog.GoToGarage
+                       until open GarageSelectCarDialog
+                       wait 1)");
+        const std::pair alive{Census::SceneObjects(), Census::Components()};
+        player.Play("tap GarageSelectCarDialog.GoToMap\ntap SelectEventDialog.PlayFreeRideSingleplayer");
+        return alive;
+    };
+    // The first trips may fill pools and caches.
+    trip();
+    const auto settled = trip();
+    for (int trips = 3; trips <= 6; ++trips) EXPECT_EQ(trip(), settled) << "after trip " << trips;
 }
 
 using GraphicsTest = LoggingTest;

@@ -10,9 +10,11 @@ BOOST_DEFINE_ENUM_CLASS(GarageStarterState, GARAGE, AUTODEALER);
 class GarageStarter : public Component {
 public:
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     GarageStarterState state = GarageStarterState::GARAGE;
+    double bareSince = -1;
 
     BOOST_DESCRIBE_CLASS(GarageStarter, (Component), (), (), (state))
 };

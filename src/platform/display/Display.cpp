@@ -4,7 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/display/Screen.h"
 #include "platform/input/InputState.h"
@@ -38,24 +39,21 @@ void SendFinger(const SDL_TouchFingerEvent& finger, Vector2 size) {
     Input::Send({kind, static_cast<int>(finger.fingerId & 0xFFFFFF) + 1, Vector2(finger.x, finger.y) * size});
 }
 
+// Under the leak checker, the GL driver and what it loaded stay loaded after the display closes. Otherwise what they
+// keep to the end comes from a module that is gone, which no suppression can name.
+void KeepDriverLoaded() {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define RZ_LEAKS_ARE_CHECKED
-#endif
-#endif
-
-// The driver goes with the display, after which a leak report can no longer name it. It keeps its state until the
-// process ends, and the suppressions go by its name, so under the leak checker it stays.
-void KeepDriverMapped() {
-#ifdef RZ_LEAKS_ARE_CHECKED
+    std::vector<std::string> libraries;
     dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const char* name = info->dlpi_name;
-            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL")))
-                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name;
+            if (!name.empty()) static_cast<std::vector<std::string>*>(found)->emplace_back(name);
             return 0;
         },
-        nullptr);
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 #endif
 }
 
@@ -98,7 +96,7 @@ void Display::Open() {
                                options.height, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw Error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
-    KeepDriverMapped();
+    KeepDriverLoaded();
     ReadSize();
 }
 

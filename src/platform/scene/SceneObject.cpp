@@ -1,16 +1,42 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "platform/scene/Census.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/World.h"
 
 namespace rz {
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
+namespace {
 
-SceneObject::~SceneObject() = default;
+std::atomic<size_t> liveObjects = 0;
+std::atomic<size_t> liveComponents = 0;
+
+} // namespace
+
+size_t Census::SceneObjects() {
+    return liveObjects;
+}
+
+size_t Census::Components() {
+    return liveComponents;
+}
+
+void Census::CountComponents(std::ptrdiff_t change) {
+    liveComponents += static_cast<size_t>(change);
+}
+
+SceneObject::SceneObject(std::string name) : name(std::move(name)) {
+    ++liveObjects;
+}
+
+SceneObject::~SceneObject() {
+    --liveObjects;
+    liveComponents -= _components.size();
+}
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = CreateAsleep(std::move(name), parent);
@@ -167,6 +193,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> owned, ComponentTraits
     component._object = this;
     component._traits = traits;
     _components.push_back(std::move(owned));
+    ++liveComponents;
     StructureChanged();
     component.OnAttach();
     component.Create();

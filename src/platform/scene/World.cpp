@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/Census.h"
+
 namespace rz {
 
 World::World() {
@@ -89,6 +91,7 @@ void World::FlushDestruction() {
             const auto place = std::ranges::find(object._components, component.Get(), &std::unique_ptr<Component>::get);
             const std::unique_ptr<Component> last = std::move(*place);
             object._components.erase(place);
+            Census::CountComponents(-1);
             object.StructureChanged();
         }
         for (const Ref<SceneObject>& object : std::exchange(_doomedObjects, {})) {

@@ -65,6 +65,15 @@ TEST_F(CheckoutTest, EveryAspectHasItsRowInOrderAndIsRestoredByDroppingIt) {
     EXPECT_FALSE(shop.rateCustomRim);
 }
 
+// The choice between the cloud and the device takes the car away, and may open over the checkout.
+TEST_F(CheckoutTest, TheCartFindsNoCarToShowItOnOnceTheCarIsGone) {
+    Cars().DestroyLastSpawnedCars();
+    Run(0.1);
+    ASSERT_FALSE(Cars().lastSpawnedCar);
+    EXPECT_NO_THROW(Cars().ApplyTuningDataToCurrentCar());
+    EXPECT_NO_THROW(Cars().ApplyRimsAndTiresTuningDataToCurrentCar());
+}
+
 TEST_F(CheckoutTest, OnlyNewItemsCostGold) {
     Tuned().decals[0].color = Colors::Black;
     Tuned().decals[1].position.x += 1e-6f;
