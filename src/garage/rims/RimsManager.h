@@ -41,7 +41,8 @@ public:
     void AddPart(int id);
     // The copy, or none.
     std::optional<RimsPartData> CloneCurrent();
-    void RemovePartByID(const std::string& uid);
+    // By value: the id may live in one of the records that go.
+    void RemovePartByID(std::string uid);
     void SelectRimPart(const std::string& uid);
     void ChangeState(int state);
     void ChangeMaterial(MaterialType mat);
