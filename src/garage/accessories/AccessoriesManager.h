@@ -6,6 +6,7 @@
 #include "garage/accessories/AccessoriesTransform.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
+#include "social/designs/SharedAccessoriesGroup.h"
 
 namespace rz {
 
@@ -13,7 +14,6 @@ class CarSettings;
 class Template;
 struct CarData;
 struct Material;
-struct SharedAccessoriesGroup;
 
 BOOST_DEFINE_ENUM_CLASS(SearchSorting, NONE, INSTALLS, FIND_NAME, NEW);
 

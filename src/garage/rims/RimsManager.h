@@ -3,11 +3,11 @@
 #include "garage/rims/RimData.h"
 #include "garage/rims/RimsPartTransform.h"
 #include "platform/scene/Component.h"
+#include "social/designs/SharedRim.h"
 
 namespace rz {
 
 struct CarData;
-struct SharedRim;
 enum class SearchSorting;
 
 // Rims built of accessory models. It builds the parts of every car's rims, and in the garage holds the rim that the
