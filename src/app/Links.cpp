@@ -6,7 +6,7 @@
 namespace rz::Links {
 
 std::string Find(std::string_view name) {
-    const std::string link = Configuration().Get(ConfigText{"links." + std::string(name), ""});
+    std::string link = Configuration().Get(ConfigText{"links." + std::string(name), ""});
     if (link.empty() || link.find("://") != std::string::npos) return link;
     return (name == Store ? "market://details?id=" : "https://") + link;
 }

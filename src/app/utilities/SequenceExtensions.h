@@ -73,7 +73,7 @@ auto Of(S&& source) {
     } else if constexpr (std::ranges::view<std::remove_cvref_t<S>> || std::is_lvalue_reference_v<S>) {
         return std::views::all(std::forward<S>(source));
     } else {
-        return Shared<std::remove_cvref_t<S>>(std::move(source));
+        return Shared<std::remove_cvref_t<S>>(std::forward<S>(source));
     }
 }
 

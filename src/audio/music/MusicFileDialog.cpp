@@ -75,9 +75,11 @@ void MusicFileDialog::ShowFolder(const Path& folder) {
 
 void MusicFileDialog::ReadTitles() {
     std::vector<std::string> paths;
+    paths.reserve(_files.size());
     for (const auto& row : _files) paths.push_back(row->path);
     const auto read = [paths] {
         std::vector<std::string> titles;
+        titles.reserve(paths.size());
         for (const std::string& path : paths) {
             try {
                 titles.push_back(AudioDecoder(path, nullptr).Title());

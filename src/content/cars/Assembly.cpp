@@ -52,7 +52,10 @@ std::vector<ModelData> Assembly::Nodes(const std::string& prefix) const {
     for (const auto& [coat, mesh] : meshes) {
         std::string name = InfoOf(coat).node;
         // A car has one set of lights, wherever they are mounted.
-        if (!prefix.empty() && !InfoOf(coat).flare) name = prefix + char(std::toupper(name[0])) + name.substr(1);
+        if (!prefix.empty() && !InfoOf(coat).flare) {
+            name[0] = char(std::toupper(name[0]));
+            name.insert(0, prefix);
+        }
         nodes.push_back({.name = name, .mesh = mesh, .material = MaterialOf(coat)});
     }
     for (const auto& [coat, positions] : flares) nodes.push_back(Markers(InfoOf(coat).flare, positions));

@@ -124,7 +124,7 @@ void AddInterior(const Element& element, Workshop& shop) {
 
     Polyline edge;
     for (size_t i = 0; i + 1 < foot.size(); ++i) {
-        const Vector3 from = foot[i], to = foot[i + 1];
+        const Vector3 &from = foot[i], &to = foot[i + 1];
         for (int step = 0; step < 4; ++step) {
             const Vector3 point = Lerp(from, to, step / 4.0f);
             if (point.z <= span.y && point.z >= span.x && (edge.empty() || glm::distance(point, edge.back()) > 0.14f))

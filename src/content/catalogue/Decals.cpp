@@ -25,6 +25,7 @@ int Pack(std::vector<Placement>& placements) {
     constexpr int Cell = 2 * Padding;
     const auto cells = [](int pixels) { return (pixels + 2 * Padding + Cell - 1) / Cell; };
     std::vector<Placement*> order;
+    order.reserve(placements.size());
     for (Placement& placement : placements) order.push_back(&placement);
     std::ranges::stable_sort(order, std::greater(), [](const Placement* p) { return p->decal.picture.Height(); });
 

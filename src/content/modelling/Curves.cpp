@@ -62,7 +62,7 @@ std::vector<Point> Fillet(const std::vector<Point>& corners, float reach, int st
     const size_t count = corners.size();
     std::vector<Point> curve;
     for (size_t i = 0; i < count; ++i) {
-        const Point corner = corners[i];
+        const Point& corner = corners[i];
         if (reach <= 0 || (ends == Ends::Open && (i == 0 || i == count - 1))) {
             curve.push_back(corner);
             continue;
@@ -110,7 +110,7 @@ Vector2 SplineAt(const std::vector<Knot<Vector2>>& knots, size_t knot, float t) 
 Outline Divided(const Outline& line, float longest, Ends ends) {
     Outline divided;
     for (size_t i = 0; i + (ends == Ends::Open) < line.size(); ++i) {
-        const Vector2 next = line[(i + 1) % line.size()];
+        const Vector2& next = line[(i + 1) % line.size()];
         const float steps = glm::ceil(glm::distance(line[i], next) / longest);
         for (int step = 0; step < steps; ++step) divided.push_back(Lerp(line[i], next, step / steps));
     }
@@ -182,7 +182,7 @@ float SignedDistance(const Outline& outline, Vector2 point) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vector2 a = outline[j], b = outline[i];
+        const Vector2 &a = outline[j], &b = outline[i];
         nearest = std::min(nearest, DistanceToSegment(point, a, b));
         inside ^= (a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y);
     }

@@ -194,6 +194,7 @@ MeshData Creased(const MeshData& mesh, float angle) {
 
 MeshData CutOut(MeshData& mesh, const Field& field) {
     std::vector<bool> inside;
+    inside.reserve(mesh.positions.size());
     for (const Vector3& position : mesh.positions) inside.push_back(field(position) < 0);
     std::map<std::pair<Index, Index>, Index> crossings;
     const auto crossing = [&](Index a, Index b) {

@@ -103,7 +103,7 @@ MeshData Fill(const Outline& outline) {
         i %= left.size();
         const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
         const auto covered = [&](std::uint32_t other) {
-            const Vector2 p = outline[other];
+            const Vector2& p = outline[other];
             return p != outline[a] && p != outline[b] && p != outline[c] && Turn(outline[a], outline[b], p) >= 0 &&
                    Turn(outline[b], outline[c], p) >= 0 && Turn(outline[c], outline[a], p) >= 0;
         };

@@ -123,7 +123,7 @@ Markup PlaceSheet::Resolved(const Markup& element, const Context& context) {
     for (auto& [name, value, origin] : resolved.attributes) {
         for (const auto& [key, text] : context.values) {
             if (value.find('{') == std::string::npos) break;
-            value = Text::Replace(value, '{' + key + '}', text);
+            value = Text::Replace(value, fmt::format("{{{}}}", key), text);
         }
         const std::vector<std::string_view> choices = Text::Split(value, '|');
         if (choices.size() > 1) value = std::string(choices[_turns[value]++ % choices.size()]);

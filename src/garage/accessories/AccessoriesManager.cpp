@@ -42,7 +42,7 @@ Ref<SceneObject> MirrorBoxOf(const AccessoriesTransform& link) {
 }
 
 void Gizmo(Ref<SceneObject> target) {
-    if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->SetTarget(std::move(target));
+    if (AccessoriesGizmos::ins) AccessoriesGizmos::ins->SetTarget(target);
 }
 
 } // namespace
@@ -244,9 +244,7 @@ bool AccessoriesManager::EditCurrentAccessories(const std::string& uID) {
     return true;
 }
 
-void AccessoriesManager::RemoveAccessoriesByID(const std::string& accessory) {
-    // The id may live in one of the records that go.
-    const std::string uID = accessory;
+void AccessoriesManager::RemoveAccessoriesByID(std::string uID) {
     CarSettings& car = *CarManager::ins->lastSpawnedCar;
     std::erase_if(car.accessoriesTransforms, [&](const AccessoriesTransform& link) {
         if (link.data.uID != uID) return false;

@@ -6,6 +6,7 @@
 #include "garage/accessories/AccessoriesTransform.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
+#include "social/designs/SharedAccessoriesGroup.h"
 
 namespace rz {
 
@@ -13,7 +14,6 @@ class CarSettings;
 class Template;
 struct CarData;
 struct Material;
-struct SharedAccessoriesGroup;
 
 BOOST_DEFINE_ENUM_CLASS(SearchSorting, NONE, INSTALLS, FIND_NAME, NEW);
 
@@ -62,7 +62,8 @@ public:
     void CloneCurrent();
     // False when the garage's car has no such accessory.
     bool EditCurrentAccessories(const std::string& uID);
-    void RemoveAccessoriesByID(const std::string& uID);
+    // By value: the id may live in one of the records that go.
+    void RemoveAccessoriesByID(std::string uID);
     void SaveCurrentPoses();
     void ExitFromEditing();
     // False, with a message for the player, when the working copy is at the limit.

@@ -25,7 +25,7 @@ constexpr int groupNumbers = 100;
 
 void Gizmo(Ref<SceneObject> target, bool editing) {
     if (!AccessoriesGizmos::ins) return;
-    AccessoriesGizmos::ins->SetTarget(std::move(target));
+    AccessoriesGizmos::ins->SetTarget(target);
     AccessoriesGizmos::ins->editing = editing;
 }
 
@@ -78,7 +78,7 @@ void AccessoriesManager::LoadComunityAccessoriesGroups(
         .WhenSuccess([callback](const std::optional<std::vector<SharedAccessoriesGroup>>& page) {
             if (page) callback(*page);
         })
-        .Execute(std::move(owner));
+        .Execute(owner);
 }
 
 void AccessoriesManager::PublishAccessoriesGroup(const SharedAccessoriesGroup& group) {

@@ -56,6 +56,14 @@ void GarageCameraAnimations::DisableCameraOrbit(bool disableUpdate) {
     camOrbit->isDisabledUpdateRotation = disableUpdate;
 }
 
+void GarageCameraAnimations::LockCameraOrbit(bool locked) {
+    if (locked) {
+        DisableCameraOrbit(false);
+    } else {
+        EnableCameraOrbit();
+    }
+}
+
 void GarageCameraAnimations::CameraToNormalPos() {
     EnableCameraOrbit();
     SetDefaults();

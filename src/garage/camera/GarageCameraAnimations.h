@@ -22,6 +22,8 @@ public:
     void EnableCameraOrbit();
     // Takes the input away; with `disableUpdate`, a pose that is written from outside stays.
     void DisableCameraOrbit(bool disableUpdate);
+    // An editor's camera lock: the input goes while it is on, and comes back when it is off.
+    void LockCameraOrbit(bool locked);
     void CameraToNormalPos();
     // Turns to that item, and then hands the camera back. An item with no view of its own changes nothing.
     void PlayDetailsTuningAnimation(TuningDetailStates state);

@@ -44,7 +44,7 @@ void GarageSelectCarDialog::UpdateView() {
     const std::vector<SimpleCarData> cars = Settings().SimpleGarageCarsList.Get();
     const int count = static_cast<int>(cars.size());
     const int index = CarManager::ins->currentSelectedCarIndex;
-    for (const auto& button : {_TuningCars, _mapButton, _photoButton}) button->SetActive(count > 0);
+    for (const auto& button : {_tuningCars, _mapButton, _photoButton}) button->SetActive(count > 0);
     for (const auto& button : {_selectCarButtons, sellCarButton}) button->SetActive(count > 1);
     carsCountText->SetText(fmt::format("{}/{}", count > 0 ? index + 1 : 0, count));
     if (index >= 0 && index < count) {

@@ -30,7 +30,7 @@ private:
     Ref<Label> carsCountText;
     Ref<Label> _carName;
     Ref<SceneObject> _selectCarButtons;
-    Ref<SceneObject> _TuningCars;
+    Ref<SceneObject> _tuningCars;
     Ref<SceneObject> _mapButton;
     Ref<SceneObject> _photoButton;
     Ref<SceneObject> sellCarButton;
@@ -42,7 +42,7 @@ private:
                          (NextCar, PreviousCar, OpenCarsList, OpenPhotoDialog, OpenTuningDialog, OpenSellCar,
                           OpenCarShop, GoToMap),
                          (),
-                         (carsCountText, _carName, _selectCarButtons, _TuningCars, _mapButton, _photoButton,
+                         (carsCountText, _carName, _selectCarButtons, _tuningCars, _mapButton, _photoButton,
                           sellCarButton, discountIcon, carDiscountPercent, discountCar))
 };
 

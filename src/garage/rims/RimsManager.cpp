@@ -201,9 +201,7 @@ std::optional<RimsPartData> RimsManager::CloneCurrent() {
     return copy;
 }
 
-void RimsManager::RemovePartByID(const std::string& part) {
-    // The id may live in one of the records that go.
-    const std::string uid = part;
+void RimsManager::RemovePartByID(std::string uid) {
     std::erase_if(rimPartsTransformsList, [&](const RimsPartTransform& link) {
         if (link.data.uID != uid) return false;
         if (link.firstPart) Destroy(link.firstPart->Parent());
@@ -335,7 +333,7 @@ void RimsManager::LoadComunityRims(Owner owner, std::function<void(std::vector<S
         .WhenSuccess([callback](const std::optional<std::vector<SharedRim>>& page) {
             if (page) callback(*page);
         })
-        .Execute(std::move(owner));
+        .Execute(owner);
 }
 
 void RimsManager::PublishRim(const SharedRim& sharedRim) {

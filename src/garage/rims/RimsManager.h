@@ -3,11 +3,11 @@
 #include "garage/rims/RimData.h"
 #include "garage/rims/RimsPartTransform.h"
 #include "platform/scene/Component.h"
+#include "social/designs/SharedRim.h"
 
 namespace rz {
 
 struct CarData;
-struct SharedRim;
 enum class SearchSorting;
 
 // Rims built of accessory models. It builds the parts of every car's rims, and in the garage holds the rim that the
@@ -41,7 +41,8 @@ public:
     void AddPart(int id);
     // The copy, or none.
     std::optional<RimsPartData> CloneCurrent();
-    void RemovePartByID(const std::string& uid);
+    // By value: the id may live in one of the records that go.
+    void RemovePartByID(std::string uid);
     void SelectRimPart(const std::string& uid);
     void ChangeState(int state);
     void ChangeMaterial(MaterialType mat);

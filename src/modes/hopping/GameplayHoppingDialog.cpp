@@ -140,7 +140,11 @@ Routine GameplayHoppingDialog::Replay() {
     const std::vector<float>& hops = opponentHoppingData.lastHoppingData.Hops(round);
     const std::vector<float>& pushes = opponentHoppingData.lastHoppingData.Pushes(round);
     const auto takeDue = [this](const std::vector<float>& moments, size_t& counter) {
-        return counter < moments.size() && timeToEndRound <= moments[counter] && ++counter;
+        if (counter < moments.size() && timeToEndRound <= moments[counter]) {
+            ++counter;
+            return true;
+        }
+        return false;
     };
     for (size_t opponentHopCounter = 0, opponentDropDownCounter = 0;; co_await PhysicsStep()) {
         if (takeDue(hops, opponentHopCounter)) CarManager::ins->OpponentCarController->FrontHop();

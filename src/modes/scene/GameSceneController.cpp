@@ -182,7 +182,7 @@ void GameSceneController::TeleportTo(int placeIndex) {
 void GameSceneController::SpawnCarOnPos(const std::vector<Vector3>& positions) {
     const Ref<CarSettings> car = CarManager::ins->myNetworkCar;
     if (positions.empty() || !car) return;
-    const Vector3 point = positions[Random::Range(0, static_cast<int>(positions.size()))];
+    const Vector3& point = positions[Random::Range(0, static_cast<int>(positions.size()))];
     if (car->networkPlayer) car->networkPlayer->TeleportCar(point);
     RigidBody& body = *car->carRigidbody;
     body.SetVelocity({});

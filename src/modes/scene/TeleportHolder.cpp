@@ -9,6 +9,7 @@ RZ_COMPONENT(TeleportHolder);
 
 void TeleportHolder::SpawnCarOnRandomPos() {
     std::vector<Vector3> points;
+    points.reserve(teleportPositions.size());
     for (const Ref<SceneObject>& marker : teleportPositions) points.push_back(marker->Position());
     GameSceneController::ins->SpawnCarOnPos(points);
 }

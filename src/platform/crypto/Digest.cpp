@@ -32,8 +32,8 @@ std::string Sha256(std::string_view bytes) {
 
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations, size_t length) {
     std::string key(length, '\0');
-    Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Length(password), In(salt), Length(salt), iterations, Length(key),
-                                 Out(key)),
+    Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), In(salt), Length(salt), iterations,
+                                 Length(key), Out(key)),
           "PBKDF2");
     return key;
 }

@@ -36,7 +36,11 @@ std::optional<std::string> FromBase64(std::string_view text) {
         const size_t value = base64Digits.find(digit);
         if (value == std::string_view::npos) return {};
         held = held << 6 | static_cast<unsigned>(value);
-        if ((bits += 6) >= 8) bytes += static_cast<char>(held >> (bits -= 8));
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes += static_cast<char>(held >> bits);
+        }
     }
     return bytes;
 }

@@ -78,7 +78,8 @@ private:
             view.byteOffset + accessor.byteOffset + (accessor.count - 1) * stride + size * width > data.size()) {
             throw Error("accessor {} reaches past its buffer", index);
         }
-        if ((_numbers += accessor.count * width) > MaxNumbers) throw Error("it is too large");
+        _numbers += accessor.count * width;
+        if (_numbers > MaxNumbers) throw Error("it is too large");
 
         std::vector<T> values(accessor.count);
         const unsigned char* first = data.data() + view.byteOffset + accessor.byteOffset;

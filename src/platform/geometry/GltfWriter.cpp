@@ -72,6 +72,7 @@ private:
         for (Vector3& position : mesh.positions) position.x *= -1;
         for (Vector3& normal : mesh.normals) normal.x *= -1;
         std::vector<Vector4> colors;
+        colors.reserve(mesh.colors.size());
         for (const Color color : mesh.colors) colors.push_back(ToLinear(color));
 
         tinygltf::Primitive primitive;

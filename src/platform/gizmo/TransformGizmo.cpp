@@ -102,7 +102,7 @@ void TransformGizmo::OnDestroy() {
 }
 
 void TransformGizmo::SetTarget(Ref<SceneObject> object) {
-    target = std::move(object);
+    target = object;
     _held = GizmoHandle::None;
 }
 

@@ -66,7 +66,8 @@ void VirtualInput::Press(std::string_view button) {
 
 void VirtualInput::Release(std::string_view button) {
     NamedInput& input = Named(button);
-    if (input.holders > 0 && --input.holders == 0) input.released = Moment::Now();
+    if (input.holders == 0) return;
+    if (--input.holders == 0) input.released = Moment::Now();
 }
 
 void VirtualInput::SetAxis(std::string_view axis, Owner source, float value) {

@@ -84,7 +84,7 @@ void HttpTransfer::SetHeaders() {
     // Without this a large body waits for the server's leave.
     _headers = curl_slist_append(_headers, "Expect:");
     for (const auto& [name, value] : _request.headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) throw Error("The header {} holds a line break", name);
         _headers = curl_slist_append(_headers, line.c_str());
     }

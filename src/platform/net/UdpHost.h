@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-struct _ENetHost;
+// The library's own name, declared here so that its header stays out of ours.
+struct _ENetHost; // NOLINT(bugprone-reserved-identifier)
 
 namespace rz {
 

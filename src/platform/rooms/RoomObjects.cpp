@@ -1,5 +1,6 @@
 #include "platform/rooms/RoomObjects.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/rooms/RoomView.h"
 #include "platform/rooms/StateStream.h"
@@ -61,6 +62,7 @@ void RoomObjects::ReadState(int owner, int viewId, std::string_view bytes) const
         ForEachObserved(*view, [&](RoomObserved& observed) { observed.OnSerializeView(stream); });
     } catch (const MalformedPacket&) {
         // The other players' states in this packet still count.
+        Log::Warning("A malformed state of view {} was dropped", viewId);
     }
 }
 

@@ -152,4 +152,14 @@ void Transaction::Commit() {
     _committed = true;
 }
 
+std::string LikeLiteral(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '%' || c == '_') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 } // namespace rz

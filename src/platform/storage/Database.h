@@ -131,4 +131,7 @@ private:
     bool _committed = false;
 };
 
+// The text as a pattern of `LIKE ? ESCAPE '\'` that matches itself only.
+std::string LikeLiteral(std::string_view text);
+
 } // namespace rz

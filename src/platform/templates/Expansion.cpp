@@ -117,7 +117,8 @@ private:
     std::string Substitute(std::string_view written, const Scope& scope) const {
         std::string text = _theme->Substitute(written);
         if (text.find('{') == std::string::npos) return text;
-        for (const auto& [name, value] : scope.parameters) text = Text::Replace(text, "{" + name + "}", value);
+        for (const auto& [name, value] : scope.parameters)
+            text = Text::Replace(text, fmt::format("{{{}}}", name), value);
         return text;
     }
 

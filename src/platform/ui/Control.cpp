@@ -31,7 +31,8 @@ void Control::OnPointerDown(const PointerEvent&) {
 }
 
 void Control::OnPointerUp(const PointerEvent&) {
-    if (_presses == 0 || --_presses > 0) return;
+    if (_presses == 0) return;
+    if (--_presses > 0) return;
     _press.To(0);
     OnPressedChanged(false);
 }

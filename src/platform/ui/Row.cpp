@@ -86,6 +86,7 @@ std::vector<float> Row::Share(const Line& line, Vector2 room) const {
     Fill(claims, free, Total(claims) <= free + slack);
     Squeeze(claims, Total(claims) - free - slack);
     std::vector<float> lengths;
+    lengths.reserve(claims.size());
     for (const Claim& claim : claims) lengths.push_back(claim.length);
     return lengths;
 }

@@ -22,8 +22,10 @@ Reply GetFile(Call& call) {
     Path file = call.site.bundleFolder;
     std::error_code missing;
     for (const std::string_view name : Text::Split(call.wildcard, '/')) {
+        if (!Text::IsPlainName(name)) throw Refusal(404, "No such file");
+        file /= name;
         // A link could lead out of the folder.
-        if (!Text::IsPlainName(name) || fs::is_symlink(file /= name, missing)) throw Refusal(404, "No such file");
+        if (fs::is_symlink(file, missing)) throw Refusal(404, "No such file");
     }
     if (!fs::is_regular_file(file, missing)) throw Refusal(404, "No such file");
     return Reply::File(file);

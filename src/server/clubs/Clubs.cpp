@@ -24,6 +24,7 @@ Membership MembershipOf(const SqlRow& row) {
 
 std::vector<Invitation> InvitationsOf(const std::vector<SqlRow>& rows) {
     std::vector<Invitation> invitations;
+    invitations.reserve(rows.size());
     for (const SqlRow& row : rows) invitations.push_back({row.Text(0), row.Integer(1), row.Integer(2)});
     return invitations;
 }

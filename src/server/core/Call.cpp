@@ -11,12 +11,14 @@ UserId Call::Player() const {
 
 const Json& Call::Body() {
     if (_body) return *_body;
+    const auto refusal = [] { return Refusal(400, "The body is not a JSON object"); };
     try {
         if (Json body = Json::Parse(request.body); body.Members()) return _body.emplace(std::move(body));
     } catch (const Error&) {
-        // The reader's message quotes the body, which may hold a password.
+        // Not the reader's message: it quotes the body, which may hold a password.
+        throw refusal();
     }
-    throw Refusal(400, "The body is not a JSON object");
+    throw refusal();
 }
 
 std::string Call::Text(std::string_view key, size_t maxLength) {

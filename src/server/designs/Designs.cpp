@@ -51,8 +51,7 @@ void Publish(Database& db, std::string_view kind, const Design& design, std::int
 
 std::vector<Design> List(Database& db, std::string_view kind, DesignSorting sorting, std::string_view name,
                          std::int64_t from) {
-    std::string pattern(Text::Trim(name));
-    for (const std::string wild : {"\\", "%", "_"}) pattern = Text::Replace(pattern, wild, "\\" + wild);
+    const std::string pattern = LikeLiteral(Text::Trim(name));
     const char* order = sorting == DesignSorting::Installs   ? "installs DESC, published DESC"
                         : sorting == DesignSorting::FindName ? "name, published DESC"
                                                              : "published DESC, rowid DESC";

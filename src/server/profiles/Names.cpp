@@ -28,8 +28,7 @@ Json PlayerIDs(const std::vector<UserId>& ids) {
 
 std::vector<SqlRow> Search(Database& db, const Listing& listing, std::string_view text, std::int64_t from) {
     const std::string start(Text::Trim(text));
-    std::string pattern = start;
-    for (const std::string wild : {"\\", "%", "_"}) pattern = Text::Replace(pattern, wild, "\\" + wild);
+    const std::string pattern = LikeLiteral(start);
 
     // Both halves walk the name's index, and stop when the page is full. Without a LIMIT they would lose their order.
     const std::string sql = fmt::format(

@@ -12,6 +12,7 @@ const Register<Migration> schema{{60, R"(
 
 std::vector<Profile> ProfilesOf(const std::vector<SqlRow>& rows) {
     std::vector<Profile> profiles;
+    profiles.reserve(rows.size());
     for (const SqlRow& row : rows)
         profiles.push_back({.id = row.Integer(0), .nick = row.Text(1), .avatar = row.Text(2)});
     return profiles;

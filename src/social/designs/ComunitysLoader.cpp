@@ -26,6 +26,7 @@ void ComunitysLoader::OnStart() {
 
 void ComunitysLoader::Show(std::vector<ComunityData> links) {
     std::vector<std::pair<int, ComunityData>> shuffled;
+    shuffled.reserve(links.size());
     for (ComunityData& link : links) shuffled.emplace_back(Random::Range(0, 1 << 30), std::move(link));
     std::ranges::sort(shuffled, {}, &std::pair<int, ComunityData>::first);
     for (const auto& [key, link] : shuffled) {

@@ -100,7 +100,7 @@ void CarsLoaderView::SelectCar(CarViewPanel& tile) {
             CarManager::ins->SpawnCar({}, record->carID, *record, false);
             CarManager::ins->currentCarData = {};
             _showedCar = true;
-            selectedCardata = *record;
+            selectedCardata = record;
         })
         .WhenError([this, selection](int status) {
             if (selection == _selection) ShowError(status);

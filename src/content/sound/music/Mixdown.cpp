@@ -74,7 +74,7 @@ private:
     void Apply(const Score::Sweep& sweep) {
         const size_t first = Samples(_score.SecondsAt(sweep.firstStep));
         const size_t length = Samples(_score.SecondsAt(sweep.endStep)) - first;
-        constexpr float blend = Samples(0.02);
+        const float blend = Samples(0.02);
         for (Signal& channel : _band) {
             Filter filter(sweep.fromHertz, 1.1f);
             for (size_t i = 0; i < length; ++i) {

@@ -38,7 +38,8 @@ private:
     template <class Visit>
     static void ForEachLine(const Markup& element, Visit visit) {
         for (std::string_view line : Text::Split(element.text, '\n')) {
-            if ((line = Text::Trim(line)).empty()) continue;
+            line = Text::Trim(line);
+            if (line.empty()) continue;
             const std::string_view name = Text::Words(line).front();
             try {
                 visit(std::string(name), line.substr(name.size()));
@@ -96,7 +97,8 @@ private:
 
     static void Place(std::vector<Score::Note>& notes, const Line& line, int start, int end) {
         for (Score::Note note : line.notes) {
-            if ((note.step += start) < end) notes.push_back(std::move(note));
+            note.step += start;
+            if (note.step < end) notes.push_back(std::move(note));
         }
     }
 

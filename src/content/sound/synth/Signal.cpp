@@ -34,7 +34,7 @@ void FadeOut(Signal& signal, double seconds) {
 }
 
 float LoudnessOf(const Signal& signal) {
-    constexpr size_t window = Samples(0.2);
+    const size_t window = Samples(0.2);
     Filter rumble(90, 0.5f);
     Filter presence(1500, 0.5f);
     Signal energy(signal.size());

@@ -10,8 +10,8 @@ using Signal = std::vector<float>;
 
 inline constexpr int SampleRate = 44100;
 
-constexpr size_t Samples(double seconds) {
-    return seconds > 0 ? static_cast<size_t>(seconds * SampleRate + 0.5) : 0;
+inline size_t Samples(double seconds) {
+    return seconds > 0 ? static_cast<size_t>(std::lround(seconds * SampleRate)) : 0;
 }
 
 inline float FromDecibels(float decibels) {

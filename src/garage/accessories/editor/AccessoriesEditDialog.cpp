@@ -103,11 +103,7 @@ void AccessoriesEditDialog::ShowHideMaterials() {
 
 void AccessoriesEditDialog::LockUnlockCamera() {
     isLockedCamera = !isLockedCamera;
-    if (isLockedCamera) {
-        GarageCameraAnimations::ins->DisableCameraOrbit(false);
-    } else {
-        GarageCameraAnimations::ins->EnableCameraOrbit();
-    }
+    GarageCameraAnimations::ins->LockCameraOrbit(isLockedCamera);
     UpdateLockCamera();
 }
 

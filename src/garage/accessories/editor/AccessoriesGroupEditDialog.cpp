@@ -110,11 +110,7 @@ void AccessoriesGroupEditDialog::RemoveAccessories() {
 
 void AccessoriesGroupEditDialog::LockUnlockCamera() {
     isLockedCamera = !isLockedCamera;
-    if (isLockedCamera) {
-        GarageCameraAnimations::ins->DisableCameraOrbit(false);
-    } else {
-        GarageCameraAnimations::ins->EnableCameraOrbit();
-    }
+    GarageCameraAnimations::ins->LockCameraOrbit(isLockedCamera);
     UpdateCheckmarks();
 }
 

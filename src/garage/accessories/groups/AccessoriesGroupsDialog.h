@@ -9,7 +9,6 @@ class Label;
 class SharedAccessoriesGroupPrefabItemView;
 class Template;
 class TextField;
-struct SharedAccessoriesGroup;
 
 // The player's saved groups and those that everybody published, a page at a time: a group chosen stands beside the
 // car, and can be put on it, published or deleted.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "garage/hub/TuningEditorDialog.h"
+#include "social/designs/SharedRim.h"
 
 namespace rz {
 
@@ -8,8 +9,6 @@ class Label;
 class Slider;
 class Template;
 class TextField;
-struct RimData;
-struct SharedRim;
 enum class SearchSorting;
 
 // The player's saved rims and, a page at a time, those that everybody published. A tap puts a rim on the car and in

@@ -166,11 +166,7 @@ void RimsEditDialog::ChooseMode(int mode) {
 
 void RimsEditDialog::LockUnlockCamera() {
     isLockedCamera = !isLockedCamera;
-    if (isLockedCamera) {
-        GarageCameraAnimations::ins->DisableCameraOrbit(false);
-    } else {
-        GarageCameraAnimations::ins->EnableCameraOrbit();
-    }
+    GarageCameraAnimations::ins->LockCameraOrbit(isLockedCamera);
     UpdateCheckmarks();
 }
 

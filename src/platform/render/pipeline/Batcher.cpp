@@ -1,6 +1,7 @@
 #include "platform/render/pipeline/Batcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "platform/render/DrawList.h"
@@ -150,7 +151,8 @@ void Batcher::Join(size_t index, int member) {
     batch.pieces.push_back({member, matrix});
     if (state.mesh) batch.bounds.Add(state.mesh->LocalBounds().Transformed(matrix));
     Mix(batch.signature, _members[member].renderer->InstanceId());
-    Mix(batch.signature, state.mesh.get());
+    // The mesh by its address.
+    Mix(batch.signature, reinterpret_cast<std::uintptr_t>(state.mesh.get()));
     Mix(batch.signature, state.revision);
     Mix(batch.signature, matrix);
 }

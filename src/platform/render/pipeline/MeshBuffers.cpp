@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/MeshBuffers.h"
 
+#include <cmath>
+
 #include "platform/gl/Gl.h"
 #include "platform/scene/Engine.h"
 
@@ -7,7 +9,7 @@ namespace rz {
 namespace {
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 std::int16_t Short(float value) {

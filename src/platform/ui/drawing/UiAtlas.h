@@ -29,7 +29,7 @@ public:
     UiAtlas(const ShapeShader& shader, Action beforeClearing);
 
     void Bind() const { _texture->Bind(0, {Sampling::Filter::Linear}); }
-    Vector2 WhiteUv() const { return Vector2(whiteSide / 2) / _texture->Size(); }
+    Vector2 WhiteUv() const { return Vector2(whiteSide / 2.0f) / _texture->Size(); }
     // In pixels, as Fonts::Rasterize takes them.
     GlyphCell Glyph(GlyphId glyph, float size, float shift, float thicken);
     // Where it keeps that region of the picture. None for one that is shown large, or that may change. Leaves the

@@ -80,7 +80,8 @@ std::vector<TextBlock::Line> TextBlock::Break(float width) const {
 RichText TextBlock::WithEllipsis(const Line& line, float width) const {
     size_t end = line.begin;
     for (float used = ellipsisWidth; end < _advances.size() && _text.characters[end] != '\n'; ++end) {
-        if ((used += _advances[end]) > width) break;
+        used += _advances[end];
+        if (used > width) break;
     }
     RichText text = _text.Slice(line.begin, end);
     text.characters += U'…';
