@@ -97,7 +97,7 @@ void CarsLoaderView::SelectCar(CarViewPanel& tile) {
             buyOfferButton->SetActive(record->tuning && record->tuning->minPrice > 0 &&
                                       CarManager::ins->isActiveCarTrade);
             CarManager::ins->DestroyCars();
-            CarManager::ins->SpawnCar({}, record->carID, *record, false);
+            CarManager::ins->SpawnCar({}, record->carID, record, false);
             CarManager::ins->currentCarData = {};
             _showedCar = true;
             selectedCardata = record;
