@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "platform/display/Screen.h"
@@ -152,7 +153,7 @@ void Player::Type(const std::string& target, const std::string& text) {
 
 void Player::Drag(Vector2 from, Vector2 to, double seconds) {
     const Finger finger = PutDown(from);
-    const int steps = std::max(1, static_cast<int>(seconds / frameLength.count() + 0.5));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameLength.count())));
     for (int step = 1; step <= steps; ++step) {
         Send({Kind::PointerMove, finger.id, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps))});
     }

@@ -61,9 +61,9 @@ void AddPointedAt(ValueRef value, Objects& objects) {
 }
 
 // A caption stands for the control that it is part of.
-const SceneObject& ControlOf(const SceneObject& object) {
-    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
-        if (each->GetComponent<Control>()) return *each;
+const SceneObject* ControlOf(const SceneObject* object) {
+    for (const SceneObject* each = object; each; each = each->Parent().Get()) {
+        if (each->GetComponent<Control>()) return each;
     }
     return object;
 }
@@ -74,7 +74,7 @@ Objects Named(std::string_view target, const std::vector<Ref<Widget>>& shown) {
         const std::string text = Unquoted(target);
         for (const Ref<Widget>& widget : shown) {
             if (Text::EqualsIgnoringCase(Text::Trim(Ui::TextOf(*widget)), text))
-                objects.insert(&ControlOf(widget->Object()));
+                objects.insert(ControlOf(&widget->Object()));
         }
     } else if (target.starts_with("button:")) {
         const std::string name = Unquoted(target.substr(target.find(':') + 1));
