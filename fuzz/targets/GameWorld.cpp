@@ -1,9 +1,6 @@
 #include "GameWorld.h"
 
-#include "app/GameManager.h"
-#include "app/MainBootstrapper.h"
-#include "app/bundles/BundlesBootstraper.h"
-#include "app/navigation/LoadingScreen.h"
+#include "app/ManagersWithoutScene.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "platform/assets/Resources.h"
@@ -13,12 +10,6 @@
 
 namespace rz {
 namespace {
-
-template <class Manager>
-void AddAsleep(SceneObject& object) {
-    Manager::ins = object.GetOrAddComponent<Manager>();
-    object.KeepAcrossScenes();
-}
 
 SceneObject& Build(std::string_view xml) {
     return Template::Parse(xml, "Fuzz.xml")->Instantiate();
@@ -30,19 +21,7 @@ GameWorld::GameWorld() : _engine({.dataFolder = _dataFolder.Location(), .calenda
     // Millions of inputs would log millions of refusals.
     Log::SetSink([](Log::Level, const std::string&) {});
     Resources::MountFolder("unpacked", Files::ContentFolder() / "unpacked");
-    SceneObject& dialogs = Build(R"(<Canvas name="Dialogs" sortOrder="100"/>)");
-    dialogs.KeepAcrossScenes();
-    MainBootstrapper::RegisterServices(dialogs);
-    AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
-    AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
-    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager",
-                                "ExclusiveManager", "GameAchievements", "GoldMarket"}) {
-        Instantiate(fmt::format("Prefabs/Managers/{}", manager));
-    }
-    for (const char* manager :
-         {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>", "<ReportManager/>"})
-        Build(manager);
-    LoadingScreen::ins->Hide();
+    SetUpManagersWithoutScene();
     Build(R"(<BoxCollider size="2000 2 2000" center="0 -1 0" static="true"/>)");
 }
 

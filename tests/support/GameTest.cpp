@@ -1,37 +1,11 @@
 #include "support/GameTest.h"
 
-#include "app/GameManager.h"
-#include "app/MainBootstrapper.h"
-#include "app/bundles/BundlesBootstraper.h"
-#include "app/navigation/LoadingScreen.h"
-#include "platform/templates/Template.h"
+#include "app/ManagersWithoutScene.h"
 
 namespace rz {
-namespace {
-
-// These managers would start the game if they woke.
-template <class Manager>
-void AddAsleep(SceneObject& object) {
-    Manager::ins = object.GetOrAddComponent<Manager>();
-    object.KeepAcrossScenes();
-}
-
-} // namespace
 
 GameTest::GameTest() {
-    SceneObject& dialogs = Build(R"(<Canvas name="Dialogs" sortOrder="100"/>)");
-    dialogs.KeepAcrossScenes();
-    MainBootstrapper::RegisterServices(dialogs);
-    AddAsleep<BundlesBootstraper>(SceneObject::CreateAsleep("BundlesBootstraper"));
-    AddAsleep<GameManager>(Template::Load("Prefabs/Managers/GameManager")->InstantiateAsleep());
-    for (const char* manager : {"UIManager", "LocalizationManager", "LoadingScreen", "CarManager", "ZanShopManager",
-                                "ExclusiveManager", "GameAchievements", "GoldMarket", "MusicManager"}) {
-        Instantiate(fmt::format("Prefabs/Managers/{}", manager));
-    }
-    for (const char* manager : {"<SocialManager/>", "<SyncManager/>", "<GameEventsManager/>", "<GiftsManager/>",
-                                "<ReportManager/>", "<CarTradingManager/>"})
-        Build(manager);
-    LoadingScreen::ins->Hide();
+    SetUpManagersWithoutScene();
 }
 
 } // namespace rz
