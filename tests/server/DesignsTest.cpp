@@ -61,14 +61,14 @@ TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NONE"))), testing::ElementsAre("Ana's new trim"));
 }
 
-TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLink) {
+TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLinkAndEveryoneSeesIt) {
     const Json link = Json::Object{
         {"ComunityData", Json::Object{{"label", "Club"}, {"url", "example.org"}, {"iconUrl", "example.org/i.jpg"}}}};
     EXPECT_EQ(StatusOf(ana, "AddNewCommunityGroup", link), 403);
     HttpHeaders headers = ana.Headers();
     headers[Protocol::OperatorHeader] = Operate({"operator-key"});
     EXPECT_EQ(Send("AddNewCommunityGroup", headers, link.Write()).status, 200);
-    const Json links = Ask(bob, "GetAllCommunityGroups", Json::Object{{"CommunityData", nullptr}});
+    const Json links = Ask(nobody, "GetAllCommunityGroups", Json::Object{{"CommunityData", nullptr}});
     ASSERT_EQ(links.Items()->size(), 1u);
     EXPECT_EQ(links.Items()->front()["url"], Json("example.org"));
 }

@@ -138,7 +138,8 @@ const Register<Endpoint> actions{
     {"GetAccessoriesGroups", Access::Player, GetAccessoriesGroups},
     {"UpRimsRate", Access::Player, UpRimsRate},
     {"UpAcesorGrpRate", Access::Player, UpAcesorGrpRate},
-    {"GetAllCommunityGroups", Access::Player, GetAllCommunityGroups},
+    // The links are the game's own pages, for guests too.
+    {"GetAllCommunityGroups", Access::Anyone, GetAllCommunityGroups},
     {"AddNewCommunityGroup", Access::Operator, AddNewCommunityGroup},
 };
 
