@@ -40,13 +40,15 @@ TEST_F(DesignsTest, DesignsArePagedSortedAndSearchedWithTheServersCounts) {
     EXPECT_THAT(Names(popular), testing::ElementsAre("Flames kit", "Trim 100%", "Roof stars"));
     EXPECT_EQ(popular.Items()->front()["installs"], Json(1));
     EXPECT_EQ(popular.Items()->front()["author"], Json("Ana"));
-    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));
+    // A guest may look through them too.
+    EXPECT_THAT(Names(Ask(nobody, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NEW"))).front(), "Trim 100%");
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "trim"))),
                 testing::ElementsAre("Chrome trim", "Trim 100%"));
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "%"))), testing::ElementsAre("Trim 100%"));
-    EXPECT_TRUE(
-        Ask(bob, "GetRims", Json::Object{{"indexFrom", -3}, {"RimsSorting", "NEW"}, {"RimName", ""}}).Items()->empty());
+    EXPECT_TRUE(Ask(nobody, "GetRims", Json::Object{{"indexFrom", -3}, {"RimsSorting", "NEW"}, {"RimName", ""}})
+                    .Items()
+                    ->empty());
 }
 
 TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {

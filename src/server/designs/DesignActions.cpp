@@ -134,8 +134,9 @@ const Register<Command> commands{
 const Register<Endpoint> actions{
     {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
     {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, maxDesignBytes},
-    {"GetRims", Access::Player, GetRims},
-    {"GetAccessoriesGroups", Access::Player, GetAccessoriesGroups},
+    // Anyone may look through what was published; counting an install needs the player.
+    {"GetRims", Access::Anyone, GetRims},
+    {"GetAccessoriesGroups", Access::Anyone, GetAccessoriesGroups},
     {"UpRimsRate", Access::Player, UpRimsRate},
     {"UpAcesorGrpRate", Access::Player, UpAcesorGrpRate},
     // The links are the game's own pages, for guests too.
