@@ -209,6 +209,24 @@ TEST_F(CloudSyncTest, TheVersionIsCheckedOnTheCopyThatIsApplied) {
     }
 }
 
+TEST_F(CloudSyncTest, AnInstalledDesignCountsOnceForThePlayerWhoBoughtIt) {
+    const TestPlayer bob = SignUp("Bob");
+    const Json::Array parts{Json::Object{{"id", 2}, {"uID", "0"}}};
+    for (const char* action : {"PublishRims", "PublishAccessoriesGroup"}) {
+        Ask(bob, action, Json::Object{{"uID", "d1"}, {"name", "Bob's own"}, {"data", Json::Object{{"parts", parts}}}});
+    }
+    for (int time = 0; time < 2; ++time) {
+        SyncManager::ins->RateRim("d1");
+        SyncManager::ins->RateAccGroup("d1");
+    }
+    RunFrames(4);
+    const Json rims = Ask(bob, "GetRims", Json::Object{{"indexFrom", 0}, {"RimsSorting", "NEW"}, {"RimName", ""}});
+    const Json groups =
+        Ask(bob, "GetAccessoriesGroups", Json::Object{{"indexFrom", 0}, {"Sorting", "NEW"}, {"AccName", ""}});
+    EXPECT_EQ(rims.Items()->at(0)["installs"], Json(1));
+    EXPECT_EQ(groups.Items()->at(0)["installs"], Json(1));
+}
+
 TEST_F(CloudSyncTest, RubbishFromTheServerIsNotUsable) {
     ScriptedHost host;
     Web::SetHome({host.Url(), "test", host.CertificatePem()});

@@ -40,13 +40,15 @@ TEST_F(DesignsTest, DesignsArePagedSortedAndSearchedWithTheServersCounts) {
     EXPECT_THAT(Names(popular), testing::ElementsAre("Flames kit", "Trim 100%", "Roof stars"));
     EXPECT_EQ(popular.Items()->front()["installs"], Json(1));
     EXPECT_EQ(popular.Items()->front()["author"], Json("Ana"));
-    EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));
+    // A guest may look through them too.
+    EXPECT_THAT(Names(Ask(nobody, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NEW"))).front(), "Trim 100%");
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "trim"))),
                 testing::ElementsAre("Chrome trim", "Trim 100%"));
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "FIND_NAME", "%"))), testing::ElementsAre("Trim 100%"));
-    EXPECT_TRUE(
-        Ask(bob, "GetRims", Json::Object{{"indexFrom", -3}, {"RimsSorting", "NEW"}, {"RimName", ""}}).Items()->empty());
+    EXPECT_TRUE(Ask(nobody, "GetRims", Json::Object{{"indexFrom", -3}, {"RimsSorting", "NEW"}, {"RimName", ""}})
+                    .Items()
+                    ->empty());
 }
 
 TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {
@@ -61,14 +63,14 @@ TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NONE"))), testing::ElementsAre("Ana's new trim"));
 }
 
-TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLink) {
+TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLinkAndEveryoneSeesIt) {
     const Json link = Json::Object{
         {"ComunityData", Json::Object{{"label", "Club"}, {"url", "example.org"}, {"iconUrl", "example.org/i.jpg"}}}};
     EXPECT_EQ(StatusOf(ana, "AddNewCommunityGroup", link), 403);
     HttpHeaders headers = ana.Headers();
     headers[Protocol::OperatorHeader] = Operate({"operator-key"});
     EXPECT_EQ(Send("AddNewCommunityGroup", headers, link.Write()).status, 200);
-    const Json links = Ask(bob, "GetAllCommunityGroups", Json::Object{{"CommunityData", nullptr}});
+    const Json links = Ask(nobody, "GetAllCommunityGroups", Json::Object{{"CommunityData", nullptr}});
     ASSERT_EQ(links.Items()->size(), 1u);
     EXPECT_EQ(links.Items()->front()["url"], Json("example.org"));
 }

@@ -115,14 +115,15 @@ void SyncManager::UploadTransaction(const std::string& transactionType, int gold
     ReportGold(TransactionData{transactionType, Calendar::Now().ticks, gold, Settings().Gold.Get()});
 }
 
+// The server counts one install a player, so the report carries who sent it.
 void SyncManager::RateRim(const std::string& uIDcustomRim) {
     Log::Info("Rate rim: {}", uIDcustomRim);
-    PhpRequest("UpRimsRate").WithBody({{"uID", uIDcustomRim}}).Execute();
+    PhpRequest("UpRimsRate").WithToken().WithBody({{"uID", uIDcustomRim}}).Execute();
 }
 
 void SyncManager::RateAccGroup(const std::string& uID) {
     Log::Info("Rate acc: {}", uID);
-    PhpRequest("UpAcesorGrpRate").WithBody({{"uID", uID}}).Execute();
+    PhpRequest("UpAcesorGrpRate").WithToken().WithBody({{"uID", uID}}).Execute();
 }
 
 } // namespace rz

@@ -134,11 +134,13 @@ const Register<Command> commands{
 const Register<Endpoint> actions{
     {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
     {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, maxDesignBytes},
-    {"GetRims", Access::Player, GetRims},
-    {"GetAccessoriesGroups", Access::Player, GetAccessoriesGroups},
+    // Anyone may look through what was published; counting an install needs the player.
+    {"GetRims", Access::Anyone, GetRims},
+    {"GetAccessoriesGroups", Access::Anyone, GetAccessoriesGroups},
     {"UpRimsRate", Access::Player, UpRimsRate},
     {"UpAcesorGrpRate", Access::Player, UpAcesorGrpRate},
-    {"GetAllCommunityGroups", Access::Player, GetAllCommunityGroups},
+    // The links are the game's own pages, for guests too.
+    {"GetAllCommunityGroups", Access::Anyone, GetAllCommunityGroups},
     {"AddNewCommunityGroup", Access::Operator, AddNewCommunityGroup},
 };
 
