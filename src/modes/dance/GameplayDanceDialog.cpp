@@ -160,6 +160,7 @@ void GameplayDanceDialog::PlayerPushButton(DanceMoves move) {
         marker->MissSkipAnimation();
     } else if (marker->move == move) {
         IndicatorPulse(indicatorColorBlue);
+        if (particlesIndicator) Burst(particlesIndicator);
         PercentText(percent);
         Hit(percent, {});
         marker->PushAnimation();
@@ -170,14 +171,8 @@ void GameplayDanceDialog::PlayerPushButton(DanceMoves move) {
 
 void GameplayDanceDialog::Hit(int percent, Ref<SceneObject> button) {
     if (Control() == DanceControl::SHOW && button && PushParticels) {
-        const Ref<SceneObject> burst = PushParticels->Object();
-        burst->SetPosition(button->Position());
-        burst->SetLocalScale(Vector3(0.6f));
-        PushParticels->SetColor(Color(1, 0.76f, 0.29f, 1));
-        TweenScale(this, burst, Vector3(1.6f), 0.4f).Id("Burst");
-        TweenValue(this, 1.0f, 0.0f, 0.4f, [this](float alpha) {
-            PushParticels->SetColor(Color(1, 0.76f, 0.29f, alpha));
-        }).Id("Burst");
+        PushParticels->Object().SetPosition(button->Position());
+        Burst(PushParticels);
     }
     temporaryScore += 5;
     hitsAccuracy.push_back(percent);
@@ -217,6 +212,17 @@ void GameplayDanceDialog::IndicatorPulse(Color color) {
     TweenScale(this, classicDanceIndicator->Object(), Vector3(1.3f), indicatorDuration)
         .Loops(2, LoopType::BackAndForth)
         .Id("Indicator");
+}
+
+void GameplayDanceDialog::Burst(const Ref<Image>& ring) {
+    const std::string id = fmt::format("Burst{}", static_cast<const void*>(ring.Get()));
+    // Only the rim shows, so that the ring does not hide what it was hit on.
+    const auto fade = [ring](float alpha) { ring->SetBorder(6, Color(1, 0.76f, 0.29f, alpha)); };
+    KillTweens(id);
+    ring->Object().SetLocalScale(Vector3(0.6f));
+    fade(1);
+    TweenScale(this, ring->Object(), Vector3(1.6f), 0.4f).Id(id);
+    TweenValue(this, 1.0f, 0.0f, 0.4f, fade).Id(id);
 }
 
 void GameplayDanceDialog::PercentText(int percent) {

@@ -69,6 +69,7 @@ private:
     Routine DanceUpdate();
     void ShowProgress();
     void IndicatorPulse(Color color);
+    void Burst(const Ref<Image>& ring);
     void PercentText(int percent);
     template <class Item>
     Ref<Item> FreeItem(const std::vector<Ref<Item>>& pool) const;
@@ -77,6 +78,8 @@ private:
     Ref<SceneObject> classicModePanel;
     Ref<SceneObject> showModePanel;
     Ref<Image> classicDanceIndicator;
+    // Bursts from the ring when a marker is met on time.
+    Ref<Image> particlesIndicator;
     Ref<Label> percentsTextAnimation;
     Ref<Image> PushParticels;
     Ref<Label> timeToEndGameText;
@@ -103,7 +106,7 @@ private:
                           multiplerLevel, chainHitsCount, hitsCount, spawnedItemsCount, hitsAccuracy, accuracy,
                           percentsOfHits, SpawnedButtonsArray, gameStarted, StartDance, Pause),
                          (),
-                         (tapToStartPanel, classicModePanel, showModePanel, classicDanceIndicator,
+                         (tapToStartPanel, classicModePanel, showModePanel, classicDanceIndicator, particlesIndicator,
                           percentsTextAnimation, PushParticels, timeToEndGameText, percentOfHitsText, scoreText,
                           tempScoreText, tempScoreMultiplerText, percentOfAccuracyText, percentOfHitsSlider,
                           percentOfAccuracySlider, laneStart, laneJudge, laneEnd, danceClassicItems, danceShowItems))
