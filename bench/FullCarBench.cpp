@@ -4,12 +4,16 @@
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
+#include "car/vehicle/CarInput.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "platform/core/Random.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Gpu.h"
 #include "platform/json/JsonMapping.h"
+#include "platform/scene/Engine.h"
+#include "platform/templates/Template.h"
+#include "platform/vehicle/VehicleController.h"
 #include "playtest/Player.h"
 
 namespace rz::bench {
@@ -90,6 +94,48 @@ void FullCarInTheCity() {
     Report("full-car.city-draw-calls", withCar - without, "calls");
 }
 
+// Logic and physics without drawing, in the city, with the player's full car and nine more beside it: half of them
+// hop on their own, and half drive slowly up the street.
+void TenFullCarsInTheCity() {
+    constexpr int Frames = 120;
+    const TemporaryFolder folder;
+    Game game({{.dataFolder = folder.Location()}});
+    playtest::Player player;
+    const CarData record = FullCar();
+    OwnOneCar(player, ToJson(record).Write());
+    player.Play(R"(tap GarageSelectCarDialog.GoToMap
+                   tap SelectEventDialog.PlayFreeRideSingleplayer
+                   tap FreerideScenesDialog.Selectlocation(City)
+                   until scene FreerideHolder
+                   wait 2)");
+    const Vector3 start = CarManager::ins->PlayerCarController->Object().Position();
+    std::vector<BaseCarController*> cars{CarManager::ins->PlayerCarController.Get()};
+    for (int i = 1; i < 10; ++i) {
+        const Vector3 place = start + Vector3(i % 2 == 0 ? 0.0f : 3.5f, 0.3f, 9.0f * static_cast<float>(i / 2 + i % 2));
+        CarSettings& car = CarManager::PlaceCar(*Template::Load("Bundles/Cars/CherryPie"), place);
+        CarManager::ins->LoadAndApplyCarData(car, record, false, true, false);
+        car.carController->standartInput->controlable = false;
+        cars.push_back(car.carController.Get());
+    }
+    player.Wait(1);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        BaseCarController& car = *cars[i];
+        car.CheckHeight = i % 2 == 0;
+        if (car.CheckHeight) car.BotHoppingStartCoroutine();
+        car.vController->throttleInput = car.CheckHeight ? 0 : 0.15f;
+    }
+    Engine& engine = game.GetEngine();
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);
+    double slowest = 0;
+    const double all = MainThreadMilliseconds([&] {
+        for (int i = 0; i < Frames; ++i)
+            slowest = std::max(slowest, 1000 * SecondsOf([&] { engine.RunFrame(1.0 / 60, false); }));
+    });
+    Report("ten-full-cars.frame", all / Frames, "ms");
+    Report("ten-full-cars.slowest-frame", slowest, "ms");
+}
+
+const Benchmark tenFullCars("ten-full-cars", TenFullCarsInTheCity);
 const Benchmark fullCarInTheCity("full-car-city", FullCarInTheCity);
 const Benchmark fullCar("full-car", FullCarRun);
 
