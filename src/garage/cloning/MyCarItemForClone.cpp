@@ -2,6 +2,7 @@
 
 #include "backend/account/SocialManager.h"
 #include "car/CarManager.h"
+#include "economy/dealer/MyCarsDialog.h"
 #include "garage/cloning/CloneProjectsDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
@@ -13,7 +14,8 @@ RZ_COMPONENT(MyCarItemForClone);
 
 void MyCarItemForClone::Init(const SimpleCarData& entry) {
     carData = entry;
-    carImage->SetTexture(CarManager::GetDefaultCarSprite(entry.id));
+    // Its own photograph, where there is one: cars of one model differ only in their builds.
+    carImage->SetTexture(MyCarsDialog::PictureOf(entry));
     carNameText->SetText(entry.id);
     const std::optional<CarData> record = CarManager::ins->GetCarByGarageId(entry.GarageID);
     canClone = record && record->tuning && record->tuning->creator == SocialManager::PlayerID();
