@@ -9,6 +9,15 @@
 #include "platform/ui/Label.h"
 
 namespace rz {
+namespace {
+
+// A build without a creator was tuned before any log-in, in this garage: it is the player's own too. A car that came
+// from another player always carries its creator.
+bool IsPlayersBuild(const std::string& creator) {
+    return creator.empty() || creator == SocialManager::PlayerID();
+}
+
+} // namespace
 
 RZ_COMPONENT(MyCarItemForClone);
 
@@ -18,7 +27,7 @@ void MyCarItemForClone::Init(const SimpleCarData& entry) {
     carImage->SetTexture(MyCarsDialog::PictureOf(entry));
     carNameText->SetText(entry.id);
     const std::optional<CarData> record = CarManager::ins->GetCarByGarageId(entry.GarageID);
-    canClone = record && record->tuning && record->tuning->creator == SocialManager::PlayerID();
+    canClone = record && record->tuning && IsPlayersBuild(record->tuning->creator);
     cantClone->SetActive(!canClone);
 }
 
