@@ -26,6 +26,16 @@ void ReportGold(std::optional<TransactionData> transaction) {
     PhpRequest("DeviceIDSendGoldData").WithTokenAndNickname().AddBytesData(ToJson(report).Write()).Execute();
 }
 
+// The server counts one install a player, so the report carries who sent it. Nobody waits for the answer.
+void CountInstall(const std::string& action, const std::string& uID) {
+    PhpRequest(action)
+        .WithToken()
+        .WithBody({{"uID", uID}})
+        .WhenSuccess([action] { Log::Info("{}: counted", action); })
+        .WhenError([action](int status) { Log::Info("{}: not counted ({})", action, status); })
+        .Execute();
+}
+
 } // namespace
 
 RZ_COMPONENT(SyncManager);
@@ -115,15 +125,14 @@ void SyncManager::UploadTransaction(const std::string& transactionType, int gold
     ReportGold(TransactionData{transactionType, Calendar::Now().ticks, gold, Settings().Gold.Get()});
 }
 
-// The server counts one install a player, so the report carries who sent it.
 void SyncManager::RateRim(const std::string& uIDcustomRim) {
     Log::Info("Rate rim: {}", uIDcustomRim);
-    PhpRequest("UpRimsRate").WithToken().WithBody({{"uID", uIDcustomRim}}).Execute();
+    CountInstall("UpRimsRate", uIDcustomRim);
 }
 
 void SyncManager::RateAccGroup(const std::string& uID) {
     Log::Info("Rate acc: {}", uID);
-    PhpRequest("UpAcesorGrpRate").WithToken().WithBody({{"uID", uID}}).Execute();
+    CountInstall("UpAcesorGrpRate", uID);
 }
 
 } // namespace rz
