@@ -90,7 +90,8 @@ public:
     // Each takes one page, from the row `indexFrom` on; the reply is a list of maps.
     void SearchClub(const std::string& clubName, std::function<void(const Json&)> succes, int indexFrom);
     void SearchUsersByNick(const std::string& findNick, std::function<void(const Json&)> succes, int indexFrom);
-    // Each empties its lists at once, and fills them from the reply.
+    // Each empties its lists at once, and fills them from the reply. Of the club's lists only the latest request's
+    // reply is taken, and its `succes` run: an earlier one may still hold an invitation answered since.
     void LoadFriendRequests(Action succes);
     void LoadClubRequests(Action succes);
     void LoadClubRequestsAdmin(Action succes);
@@ -121,6 +122,9 @@ private:
 
     Routine CheckOnBan();
     void ApplyBan(const Json& reply);
+
+    int _clubRequestsAsked = 0;
+    int _clubRequestsAdminAsked = 0;
 
     BOOST_DESCRIBE_CLASS(SocialManager, (Component),
                          (playerID, playerNick, playerClub, myAvatar, myClubRole, gameFriends, incomingRequests,

@@ -142,8 +142,8 @@ void SocialManager::LoadClubRequests(Action succes) {
     PhpRequest("GetClubRequests")
         .WithTokenAndNickname()
         .WithEscapedBody({{"PlayerID", playerID}})
-        .WhenSuccess([this, succes, asked = playerID](const Json& reply) {
-            if (!reply.Members() || asked != playerID) return;
+        .WhenSuccess([this, succes, asked = playerID, request = ++_clubRequestsAsked](const Json& reply) {
+            if (!reply.Members() || asked != playerID || request != _clubRequestsAsked) return;
             AppendList(incomingClubRequestsPlayer, reply, "IncomingClubRequests");
             if (succes) succes();
         })
@@ -157,9 +157,9 @@ void SocialManager::LoadClubRequestsAdmin(Action succes) {
     PhpRequest("GetClubRequestsAdmin")
         .WithTokenAndNickname()
         .WithEscapedBody({{"ClubName", playerClub}})
-        .WhenSuccess([this, succes, asked = playerID](const Json& reply) {
+        .WhenSuccess([this, succes, asked = playerID, request = ++_clubRequestsAdminAsked](const Json& reply) {
             Log::Info("Request : ");
-            if (!reply.Members() || asked != playerID) return;
+            if (!reply.Members() || asked != playerID || request != _clubRequestsAdminAsked) return;
             AppendList(outgoingClubRequestsAdmin, reply, "OutgoingClubRequests");
             if (succes) succes();
         })

@@ -25,6 +25,8 @@ struct ClubInvite {
     std::string PlayerID;
     std::string ClubName;
     std::string InviterID;
+
+    bool operator==(const ClubInvite&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ClubInvite, (), (PlayerID, ClubName, InviterID))
 

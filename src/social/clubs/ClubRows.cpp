@@ -86,21 +86,24 @@ void ClubRequestItemView::Confirm() {
     }
     if (_sending) return;
     _sending = true;
+    // The answer outlives this row, which a fresh list of invitations may replace meanwhile.
     PhpRequest("ConfirmClubRequest")
         .WithTokenAndNickname()
         .WithEscapedBody(
             {{"MyPlayerID", invite.InviterID}, {"OtherPlayerID", SocialManager::PlayerID()}, {"ClubName", clubName}})
-        .WhenSuccess([this] {
+        .WhenSuccess([club = clubName, window = clubsDialog] {
             UIManager::ins->ShowSuccesMessage("Сongratulations on joining the club");
-            SocialManager::ins->playerClub = clubName;
+            SocialManager::ins->playerClub = club;
             SocialManager::ins->myClubRole = ClubMemberRole::MEMBER;
             std::erase_if(SocialManager::ins->incomingClubRequestsPlayer,
-                          [&](const ClubInvite& other) { return other.ClubName == clubName; });
-            if (clubsDialog) clubsDialog->ClubChanged();
-            Destroy(Object());
+                          [&](const ClubInvite& other) { return other.ClubName == club; });
+            UIManager::ins->Changed();
+            if (window) window->InvitationAnswered();
         })
-        .WhenError([this] { _sending = false; })
-        .Execute(this);
+        .WhenError([self = Ref<ClubRequestItemView>(*this)] {
+            if (self) self->_sending = false;
+        })
+        .Execute(SocialManager::ins);
 }
 
 void ClubRequestItemView::Delete() {
@@ -112,17 +115,18 @@ void ClubRequestItemView::Delete() {
     PhpRequest("DeleteClubInvite")
         .WithTokenAndNickname()
         .WithEscapedBody({{"OtherPlayerID", invited}, {"ClubName", clubName}})
-        .WhenSuccess([this] {
-            auto& list = clubManagerRequest ? SocialManager::ins->outgoingClubRequestsAdmin
-                                            : SocialManager::ins->incomingClubRequestsPlayer;
+        .WhenSuccess([answered = invite, fromClub = clubManagerRequest, window = clubsDialog] {
+            auto& list = fromClub ? SocialManager::ins->outgoingClubRequestsAdmin
+                                  : SocialManager::ins->incomingClubRequestsPlayer;
             std::erase_if(list, [&](const ClubInvite& other) {
-                return other.ClubName == invite.ClubName && other.PlayerID == invite.PlayerID;
+                return other.ClubName == answered.ClubName && other.PlayerID == answered.PlayerID;
             });
-            if (clubsDialog) clubsDialog->ClubChanged();
-            Destroy(Object());
+            if (window) window->InvitationAnswered();
         })
-        .WhenError([this] { _sending = false; })
-        .Execute(this);
+        .WhenError([self = Ref<ClubRequestItemView>(*this)] {
+            if (self) self->_sending = false;
+        })
+        .Execute(SocialManager::ins);
 }
 
 void SearchClubItemView::Init(const std::string& name, const std::string& members, ClubsDialog& owner) {

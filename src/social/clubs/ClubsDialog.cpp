@@ -160,6 +160,10 @@ void ClubsDialog::EditClubDescription() {
 void ClubsDialog::ClubRequests() {
     category = ClubDialogCategory::REQUESTS;
     UpdateTabs();
+    ReloadRequests();
+}
+
+void ClubsDialog::ReloadRequests() {
     BuildRequests();
     SocialManager::ins->LoadClubRequests(Owned(this, [this] {
         ShowRequestBadge();
@@ -168,17 +172,20 @@ void ClubsDialog::ClubRequests() {
     }));
 }
 
+// The rows stay while the list does, or a reply that changes nothing would take a row from under a finger.
 void ClubsDialog::BuildRequests() {
-    TransformEx::Clear(requestsContent);
     const SocialManager& account = *SocialManager::ins;
-    const bool manager = account.CanIManageClubMembers();
-    if (manager) {
-        for (const ClubInvite& invite : account.outgoingClubRequestsAdmin)
-            Clone(requestTemplate, requestsContent).Init(invite, false, true, *this);
+    std::vector<std::pair<ClubInvite, bool>> shown;
+    if (account.CanIManageClubMembers()) {
+        for (const ClubInvite& invite : account.outgoingClubRequestsAdmin) shown.emplace_back(invite, true);
     }
-    for (const ClubInvite& invite : account.incomingClubRequestsPlayer)
-        Clone(requestTemplate, requestsContent).Init(invite, true, false, *this);
+    for (const ClubInvite& invite : account.incomingClubRequestsPlayer) shown.emplace_back(invite, false);
     ShowNoRequests();
+    if (shown == _shownRequests) return;
+    _shownRequests = std::move(shown);
+    TransformEx::Clear(requestsContent);
+    for (const auto& [invite, fromClub] : _shownRequests)
+        Clone(requestTemplate, requestsContent).Init(invite, !fromClub, fromClub, *this);
 }
 
 void ClubsDialog::ShowNoRequests() {
@@ -187,11 +194,10 @@ void ClubsDialog::ShowNoRequests() {
                           (!account.CanIManageClubMembers() || account.outgoingClubRequestsAdmin.empty()));
 }
 
-void ClubsDialog::ClubChanged() {
-    UIManager::ins->Changed();
+void ClubsDialog::InvitationAnswered() {
     UpdateButtons();
     ShowRequestBadge();
-    ShowNoRequests();
+    ReloadRequests();
 }
 
 } // namespace rz

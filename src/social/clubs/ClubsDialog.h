@@ -37,13 +37,14 @@ public:
     void RemoveClub();
     void LeaveClub();
     void EditClubDescription();
-    // After the player has joined or left a club.
-    void ClubChanged();
+    // After an invitation was accepted or declined: the rows follow, and the server is asked again.
+    void InvitationAnswered();
 
 private:
     void UpdateTabs();
     void UpdateButtons();
     void ShowRequestBadge();
+    void ReloadRequests();
     void BuildRequests();
     void ShowNoRequests();
 
@@ -71,6 +72,8 @@ private:
     Ref<SearchClubPanel> searchClubPanel;
     // Counts the openings, so that a late reply does not fill another club.
     int _opening = 0;
+    // The invitations that the rows show, each with whether the club sent it.
+    std::vector<std::pair<ClubInvite, bool>> _shownRequests;
 
     BOOST_DESCRIBE_CLASS(ClubsDialog, (BasePopUpDialog),
                          (category, openedClubName, currentClubDescription, isMyClubOpened, isOwner, isAdmin, isMember,

@@ -81,6 +81,8 @@ void FriendsRequestItemView::Confirm() {
 
 void FriendsRequestItemView::Gone() {
     Destroy(Object());
+    // The profile's count of requests follows.
+    UIManager::ins->Changed();
     if (auto* friends = dynamic_cast<GameFriendsDialog*>(dialog.Get())) friends->ShowEmptyNotes();
 }
 

@@ -22,8 +22,9 @@ private:
     BOOST_DESCRIBE_CLASS(ChangeAvatarView, (Component), (id, Select), (), (image))
 };
 
-// Every picture of "Avatars"; a tap makes it the player's.
-class ChangeAvatarDialog : public BaseDialog {
+// Every picture of "Avatars"; a tap makes it the player's. A pop-up, so that the back key closes it and not the
+// profile under it.
+class ChangeAvatarDialog : public BasePopUpDialog {
 public:
     void OnOpen(const Params& param) override;
     void ChangeAvatar(const std::string& avatarID);
@@ -33,7 +34,7 @@ private:
     Ref<SceneObject> content;
     bool _sending = false;
 
-    BOOST_DESCRIBE_CLASS(ChangeAvatarDialog, (BaseDialog), (), (), (cellTemplate, content))
+    BOOST_DESCRIBE_CLASS(ChangeAvatarDialog, (BasePopUpDialog), (), (), (cellTemplate, content))
 };
 
 } // namespace rz

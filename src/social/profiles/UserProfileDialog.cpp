@@ -31,7 +31,6 @@ void UserProfileDialog::OnOpen(const Params&) {
     if (GarageLinks::ins) GarageLinks::ins->EnableShowRoom(true);
     SocialManager& account = *SocialManager::ins;
     account.LoadFriendRequests(Owned(this, [this] { ShowFriendRequests(); }));
-    ShowFriendRequests();
     account.LoadClubRequests({});
     if (account.CanIManageClubMembers()) account.LoadClubRequestsAdmin({});
     LoadClubRole();
@@ -44,6 +43,7 @@ void UserProfileDialog::OnOpen(const Params&) {
 
 void UserProfileDialog::UpdateView() {
     const SocialManager& account = *SocialManager::ins;
+    ShowFriendRequests();
     tradingCover->SetActive(!CarManager::ins->isActiveCarTrade);
     nicknameText->SetText(account.playerNick);
     avatarImage->SetTexture(SocialManager::GetAvatarByID(account.myAvatar));
