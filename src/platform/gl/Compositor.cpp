@@ -28,7 +28,10 @@ void Compositor::Compose() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawCameras.Raise();
     TargetScreen();
+    const Gpu::Counts before = Service<Gpu>().Drawn();
     drawOverlays.Raise();
+    const Gpu::Counts after = Service<Gpu>().Drawn();
+    _overlays = {after.drawCalls - before.drawCalls, after.triangles - before.triangles};
 }
 
 void Compositor::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/gl/Gpu.h"
 #include "platform/image/Bitmap.h"
 
 namespace rz {
@@ -18,9 +19,14 @@ public:
     // Raised with the screen as the target, a viewport over all of it, and the state of Gpu::ResetState.
     Event<> drawOverlays;
 
+    // What the overlays of the last frame drew: the interface, apart from the world.
+    Gpu::Counts OverlaysDrawn() const { return _overlays; }
+
 private:
     void Compose();
     void Draw();
+
+    Gpu::Counts _overlays;
 };
 
 } // namespace rz
