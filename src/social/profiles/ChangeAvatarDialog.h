@@ -23,7 +23,7 @@ private:
 };
 
 // Every picture of "Avatars"; a tap makes it the player's.
-class ChangeAvatarDialog : public BaseDialog {
+class ChangeAvatarDialog : public BasePopUpDialog {
 public:
     void OnOpen(const Params& param) override;
     void ChangeAvatar(const std::string& avatarID);
@@ -33,7 +33,7 @@ private:
     Ref<SceneObject> content;
     bool _sending = false;
 
-    BOOST_DESCRIBE_CLASS(ChangeAvatarDialog, (BaseDialog), (), (), (cellTemplate, content))
+    BOOST_DESCRIBE_CLASS(ChangeAvatarDialog, (BasePopUpDialog), (), (), (cellTemplate, content))
 };
 
 } // namespace rz
