@@ -22,8 +22,10 @@ struct IconCodes {
             byName.emplace(words[i], Text::ToNumber<unsigned>(words[i + 1]).value_or(0));
         }
         // Signs that point the way are turned round in a mirrored interface; the rest read the same.
-        for (const auto& [one, other] : {std::pair{"chevron_left", "chevron_right"}, {"arrow_back", "arrow_forward"},
-                                         {"arrow_left", "arrow_right"}, {"navigate_before", "navigate_next"},
+        for (const auto& [one, other] : {std::pair{"chevron_left", "chevron_right"},
+                                         {"arrow_back", "arrow_forward"},
+                                         {"arrow_left", "arrow_right"},
+                                         {"navigate_before", "navigate_next"},
                                          {"first_page", "last_page"}}) {
             const auto a = byName.find(one);
             const auto b = byName.find(other);
