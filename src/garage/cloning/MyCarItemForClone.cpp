@@ -14,7 +14,7 @@ RZ_COMPONENT(MyCarItemForClone);
 void MyCarItemForClone::Init(const SimpleCarData& entry) {
     carData = entry;
     carImage->SetTexture(CarManager::GetDefaultCarSprite(entry.id));
-    carNameText->SetText(entry.id);
+    carNameText->SetText(CarManager::ins->ModelName(entry.id));
     const std::optional<CarData> record = CarManager::ins->GetCarByGarageId(entry.GarageID);
     canClone = record && record->tuning && record->tuning->creator == SocialManager::PlayerID();
     cantClone->SetActive(!canClone);
