@@ -181,7 +181,8 @@ void Widget::Place(Rect withMargin) {
     Rect frame = _margin.Shrink(withMargin);
     Vector2 offset = _offset;
     const Ref<Widget> parent = Parent();
-    if (parent && Mirrored()) {
+    // A widget that keeps its sides still stands where its parent's mirror puts it; only what it holds keeps them.
+    if (parent && parent->Mirrored()) {
         frame.position.x = parent->_frame.size.x - frame.position.x - frame.size.x;
         offset.x = -offset.x;
     }

@@ -50,8 +50,8 @@ public:
     // With the margin. `room` is the parent's inside, or negative while unknown; a height depends on `width`.
     UiExtent Measure(int axis, float room, float width = 0);
     float LengthIn(int axis, float room, bool stretch, float width = 0);
-    // In a language that reads from the right, everything is placed as in a mirror, except under a widget that
-    // keeps its sides: a map, or controls that the player placed.
+    // In a language that reads from the right, everything is placed as in a mirror, except what is under a widget
+    // that keeps its sides: a map, or controls that the player placed. This tells whether its own content is.
     bool Mirrored() const;
     // Its own choice of place across a row or a column, if it has one.
     UiAlign AlignSelf(UiAlign otherwise) const { return _alignSelf.value_or(otherwise); }

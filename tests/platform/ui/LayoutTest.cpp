@@ -75,9 +75,9 @@ TEST_F(LayoutTest, InArabicEverythingIsPlacedAsInAMirrorExceptWhereItKeepsItsSid
         {R"(<Widget name="A" anchor="bottomRight" width="25%" height="40" offset="-5 0"/>)", "5 680 320 40"},
         {R"(<Grid cellWidth="500" cellHeight="50" gap="20"><Widget/><Widget/><Widget/><Widget name="A"/></Grid>)",
          "0 70 630 50"},
-        {R"(<Widget keepSides="true"><Row gap="10" padding="5"><Widget width="110"/><Widget name="A" width="100" height="20"/>
-              </Row></Widget>)",
-         "125 350 100 20"},
+        {R"(<Row anchor="topLeft" width="300" keepSides="true"><Widget width="110"/><Widget name="A" width="100" height="20"/>
+            </Row>)",
+         "1106 0 100 20"},
     };
     for (const auto& [widgets, expected] : cases) {
         Show(widgets);
