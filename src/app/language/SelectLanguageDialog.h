@@ -5,8 +5,8 @@
 namespace rz {
 
 // Its template holds a UIButtonLanguage for each language.
-class SelectLanguageDialog : public BaseDialog {
-    BOOST_DESCRIBE_CLASS(SelectLanguageDialog, (BaseDialog), (), (), ())
+class SelectLanguageDialog : public BasePopUpDialog {
+    BOOST_DESCRIBE_CLASS(SelectLanguageDialog, (BasePopUpDialog), (), (), ())
 };
 
 } // namespace rz

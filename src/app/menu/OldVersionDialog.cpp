@@ -11,8 +11,8 @@ RZ_COMPONENT(OldVersionDialog);
 
 void OldVersionDialog::OnOpen(const Params& param) {
     descriptionText->SetTranslated(
-        "Current version <color=#FF4858FF>{0} </color> of the game is too old Please download new version "
-        "<color=#93AD19FF> {1} </color>on Google Play!",
+        "This version of the game, <color=#FF4858FF>{0}</color>, is too old. Update it to version "
+        "<color=#93AD19FF>{1}</color> to play on.",
         GameManager::BundleVersion, param.GetText(0));
 }
 

@@ -25,7 +25,7 @@ RZ_COMPONENT(MyCarsDialog);
 
 void MyCarListItemView::Init(const SimpleCarData& entry, std::shared_ptr<Texture> carSprite, MyCarsDialog& list) {
     if (carSprite) carImage->SetTexture(std::move(carSprite));
-    carNameText->SetText(entry.id);
+    carNameText->SetText(CarManager::ins->ModelName(entry.id));
     carData = entry;
     dialog = list;
 }

@@ -29,8 +29,9 @@ void Give(CurrencyItemID kind, const std::string& extra, int amount, Action give
           std::function<bool()> settle) {
     const auto announce = [=] {
         if (kind == CAR_ITEM) SyncManager::ins->Autosync(false);
-        UIManager::ins->QueueMessage(Translate(MessageOf(kind), kind == CAR_ITEM ? extra : std::to_string(amount)),
-                                     PictureOf(kind, extra));
+        // A car is named as the dealer names it, not by its id.
+        const std::string what = kind == CAR_ITEM ? CarManager::ins->ModelName(extra) : std::to_string(amount);
+        UIManager::ins->QueueMessage(Translate(MessageOf(kind), what), PictureOf(kind, extra));
         if (given) given();
     };
     if (kind == CAR_ITEM) return CarManager::ins->GiveCarById(extra, announce, failed, settle);

@@ -25,7 +25,7 @@ void MyCarItemForClone::Init(const SimpleCarData& entry) {
     carData = entry;
     // Its own photograph, where there is one: cars of one model differ only in their builds.
     carImage->SetTexture(MyCarsDialog::PictureOf(entry));
-    carNameText->SetText(entry.id);
+    carNameText->SetText(CarManager::ins->ModelName(entry.id));
     const std::optional<CarData> record = CarManager::ins->GetCarByGarageId(entry.GarageID);
     canClone = record && record->tuning && IsPlayersBuild(record->tuning->creator);
     cantClone->SetActive(!canClone);

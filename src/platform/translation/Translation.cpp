@@ -66,6 +66,10 @@ std::string_view Translation::Language() {
     return Codes[Service<CurrentLanguage>().index];
 }
 
+bool Translation::RightToLeft() {
+    return Language() == "ar";
+}
+
 void Translation::SetLanguage(std::string_view code) {
     CurrentLanguage& current = Service<CurrentLanguage>();
     const size_t index = IndexOf(code);

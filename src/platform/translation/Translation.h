@@ -20,6 +20,8 @@ inline constexpr std::array<std::string_view, 7> Codes{"en", "ru", "es", "de", "
 
 // One of the Codes.
 std::string_view Language();
+// Whether the current language reads from the right, so that the interface is laid out mirrored.
+bool RightToLeft();
 // Labels follow at once, and the next run starts in it. Throws for an unknown code.
 void SetLanguage(std::string_view code);
 Event<>& Changed();

@@ -21,9 +21,22 @@ struct IconCodes {
         for (size_t i = 0; i + 1 < words.size(); i += 2) {
             byName.emplace(words[i], Text::ToNumber<unsigned>(words[i + 1]).value_or(0));
         }
+        // Signs that point the way are turned round in a mirrored interface; the rest read the same.
+        for (const auto& [one, other] : {std::pair{"chevron_left", "chevron_right"},
+                                         {"arrow_back", "arrow_forward"},
+                                         {"arrow_left", "arrow_right"},
+                                         {"navigate_before", "navigate_next"},
+                                         {"first_page", "last_page"}}) {
+            const auto a = byName.find(one);
+            const auto b = byName.find(other);
+            if (a == byName.end() || b == byName.end()) continue;
+            mirrored[a->second] = b->second;
+            mirrored[b->second] = a->second;
+        }
     }
 
     std::map<std::string, char32_t, std::less<>> byName;
+    std::map<char32_t, char32_t> mirrored;
 };
 
 } // namespace
@@ -44,7 +57,12 @@ void DrawIcon(Painter& painter, IconName icon, Vector2 center, float size, Color
 }
 
 void Icon::Draw(Painter& painter) {
-    DrawIcon(painter, _icon, GetWidget().Inside().Center(), _size, _color);
+    IconName shown = _icon;
+    if (GetWidget().Mirrored()) {
+        const auto& mirrored = Service<IconCodes>().mirrored;
+        if (const auto turned = mirrored.find(shown.code); turned != mirrored.end()) shown.code = turned->second;
+    }
+    DrawIcon(painter, shown, GetWidget().Inside().Center(), _size, _color);
 }
 
 } // namespace rz

@@ -51,7 +51,8 @@ TextBlock& Label::Parsed() {
 TextBlock& Label::Fitted() {
     Parsed();
     if (!std::exchange(_fitted, true)) {
-        _block.Fit(GetWidget().Inside().size, {_size, _shrink, _lines, _lineHeight, _align, _valign});
+        const UiAlign align = GetWidget().Mirrored() ? Mirror(_align) : _align;
+        _block.Fit(GetWidget().Inside().size, {_size, _shrink, _lines, _lineHeight, align, _valign});
     }
     return _block;
 }

@@ -61,8 +61,10 @@ void ScrollView::MoveTo(float offset) {
 void ScrollView::ScrollTo(Widget& target) {
     const Rect onScreen = target.ScreenRect();
     const Rect view = GetWidget().Inside();
-    const float before = (GetWidget().ScreenToLocal(onScreen.position) - view.position)[Along()];
-    const float beyond = (GetWidget().ScreenToLocal(onScreen.End()) - view.End())[Along()];
+    float before = (GetWidget().ScreenToLocal(onScreen.position) - view.position)[Along()];
+    float beyond = (GetWidget().ScreenToLocal(onScreen.End()) - view.End())[Along()];
+    // A mirrored row starts at the right.
+    if (Backwards()) before = -std::exchange(beyond, -before);
     SetOffset(_scroll + std::min(before, std::max(beyond, 0.0f)));
 }
 
@@ -90,7 +92,7 @@ void ScrollView::ArrangeChildren() {
 
 void ScrollView::AffectChildren(UiState& state) {
     state.clip = Intersection(state.clip, state.ToScreen(GetWidget().Box()));
-    state.Translate(_horizontal ? Vector2(-_scroll, 0) : Vector2(0, -_scroll));
+    state.Translate(_horizontal ? Vector2(Backwards() ? _scroll : -_scroll, 0) : Vector2(0, -_scroll));
 }
 
 Rect ScrollView::Thumb() const {
@@ -98,7 +100,8 @@ Rect ScrollView::Thumb() const {
     const float length = size[Along()];
     Rect thumb{size - _barWidth + _barOffset, Vector2(_barWidth)};
     thumb.size[Along()] = std::max(length * length / (length + _range), _barWidth * 8);
-    thumb.position[Along()] = (length - thumb.size[Along()]) * _scroll / _range;
+    const float share = _scroll / _range;
+    thumb.position[Along()] = (length - thumb.size[Along()]) * (Backwards() ? 1 - share : share);
     return thumb;
 }
 
@@ -137,8 +140,9 @@ void ScrollView::OnDragBegin(const PointerEvent&) {
 void ScrollView::OnDrag(const PointerEvent& event) {
     const Vector2 way =
         GetWidget().ScreenToLocal(event.position - event.delta) - GetWidget().ScreenToLocal(event.position);
-    _draggedThisFrame += way[Along()];
-    MoveTo(_scroll + way[Along()]);
+    const float along = Backwards() ? -way[Along()] : way[Along()];
+    _draggedThisFrame += along;
+    MoveTo(_scroll + along);
 }
 
 bool ScrollView::OnWheel(Vector2 notches) {

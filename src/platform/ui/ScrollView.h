@@ -44,6 +44,8 @@ public:
 
 private:
     int Along() const { return !_horizontal; }
+    // A horizontal one in a mirrored interface, whose content starts at its right.
+    bool Backwards() const { return _horizontal && GetWidget().Mirrored(); }
     Rect Thumb() const;
     void MoveTo(float offset);
 

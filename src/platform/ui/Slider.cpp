@@ -39,7 +39,9 @@ Vector2 Slider::PointOf(float value) const {
     const Rect box = GetWidget().Inside();
     const float along = InverseLerp(_min, _max, value) - 0.5f;
     Vector2 point = box.Center();
-    point[_vertical] += (_vertical ? -along : along) * std::max(box.size[_vertical] - _handleSize, 0.0f);
+    // Upwards, and in a mirrored interface leftwards.
+    const bool backwards = _vertical || GetWidget().Mirrored();
+    point[_vertical] += (backwards ? -along : along) * std::max(box.size[_vertical] - _handleSize, 0.0f);
     return point;
 }
 

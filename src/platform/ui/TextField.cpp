@@ -182,7 +182,10 @@ const TextBlock& TextField::Fitted() {
         const UiAlign verticalAlign = _multiline ? UiAlign::Top : UiAlign::Center;
         // The placeholder keeps within the field; a text runs on, and is scrolled to its caret.
         const Vector2 box = _text.empty() ? room : _multiline ? Vector2(room.x, endless) : Vector2(endless, room.y);
-        _block.Fit(box, {.size = _textSize, .shrink = _text.empty() ? 0.7f : 1, .verticalAlign = verticalAlign});
+        const UiAlign align = _text.empty() && GetWidget().Mirrored() ? UiAlign::End : UiAlign::Start;
+        _block.Fit(
+            box,
+            {.size = _textSize, .shrink = _text.empty() ? 0.7f : 1, .align = align, .verticalAlign = verticalAlign});
     }
     return _block;
 }

@@ -20,7 +20,9 @@ public:
         painter.Draw({box, Lerp(_offColor, _onColor, on), radius});
         painter.Draw({.rect = box, .color = _rimColor.WithAlpha(_rimColor.a * (1 - on)), .radius = radius, .rim = 2});
         if (toggle.Look() == ToggleLook::Switch) {
-            painter.Draw({Expanded({{(box.size.x - side) * on, 0}, {side, side}}, -side / 8), _knobColor, side});
+            // A switch that is on leans towards the end of the line, which a mirror puts at the left.
+            const float lean = GetWidget().Mirrored() ? 1 - on : on;
+            painter.Draw({Expanded({{(box.size.x - side) * lean, 0}, {side, side}}, -side / 8), _knobColor, side});
         } else if (toggle.Look() == ToggleLook::Radio) {
             painter.Draw({Expanded(box, -side * 0.3f), _knobColor.WithAlpha(on), side});
         } else {

@@ -45,6 +45,11 @@ constexpr float LeadOf(UiAlign align) {
     return align == UiAlign::Start ? 0 : align == UiAlign::End ? 1 : 0.5f;
 }
 
+// The same place seen in a mirror.
+constexpr UiAlign Mirror(UiAlign align) {
+    return align == UiAlign::Start ? UiAlign::End : align == UiAlign::End ? UiAlign::Start : align;
+}
+
 // How long something can be along one axis.
 struct UiExtent {
     static constexpr float Unlimited = 1e9f;

@@ -168,11 +168,26 @@ float Widget::LengthIn(int axis, float room, bool stretch, float width) {
     return std::max(std::min(wanted, room), (axis ? _minHeight : _minWidth) + _margin.Total()[axis]);
 }
 
+bool Widget::Mirrored() const {
+    if (!Translation::RightToLeft()) return false;
+    for (const Widget* widget = this; widget; widget = widget->Parent().Get()) {
+        if (widget->_keepSides) return false;
+    }
+    return true;
+}
+
 void Widget::Place(Rect withMargin) {
     Refresh();
-    const Rect frame = _margin.Shrink(withMargin);
+    Rect frame = _margin.Shrink(withMargin);
+    Vector2 offset = _offset;
+    const Ref<Widget> parent = Parent();
+    // A widget that keeps its sides still stands where its parent's mirror puts it; only what it holds keeps them.
+    if (parent && parent->Mirrored()) {
+        frame.position.x = parent->_frame.size.x - frame.position.x - frame.size.x;
+        offset.x = -offset.x;
+    }
     const bool resized = frame.size != _frame.size;
-    _frame = {frame.position + _offset, frame.size};
+    _frame = {frame.position + offset, frame.size};
     if (std::exchange(_arranged, true) && !resized) return;
     _layout ? _layout->ArrangeChildren() : Stack::PlaceStacked(_children, Inside(), UiAlign::Stretch);
     for (UiComponent* part : _parts) part->OnLaidOut();

@@ -50,6 +50,9 @@ public:
     // With the margin. `room` is the parent's inside, or negative while unknown; a height depends on `width`.
     UiExtent Measure(int axis, float room, float width = 0);
     float LengthIn(int axis, float room, bool stretch, float width = 0);
+    // In a language that reads from the right, everything is placed as in a mirror, except what is under a widget
+    // that keeps its sides: a map, or controls that the player placed. This tells whether its own content is.
+    bool Mirrored() const;
     // Its own choice of place across a row or a column, if it has one.
     UiAlign AlignSelf(UiAlign otherwise) const { return _alignSelf.value_or(otherwise); }
     void Place(Rect withMargin);
@@ -90,6 +93,7 @@ private:
     Vector2 _pivot{0.5f};
     // Takes no room while it has no children.
     bool _hideEmpty = false;
+    bool _keepSides = false;
 
     std::vector<Widget*> _children;
     std::vector<UiComponent*> _parts;
@@ -103,7 +107,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(Widget, (Component), (), (),
                          (_width, _height, _minWidth, _minHeight, _maxWidth, _maxHeight, _grow, _margin, _padding,
-                          _anchor, _alignSelf, _offset, _pivot, _hideEmpty))
+                          _anchor, _alignSelf, _offset, _pivot, _hideEmpty, _keepSides))
 };
 
 } // namespace rz

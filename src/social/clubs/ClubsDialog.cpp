@@ -88,7 +88,11 @@ void ClubsDialog::ReloadClub() {
                                          if (opening != _opening) return;
                                          LoadedClubMembers = members;
                                          currentClubDescription = description;
-                                         descriptionText->SetText(description);
+                                         if (description.empty()) {
+                                             descriptionText->SetTranslated("This club has no description yet.");
+                                         } else {
+                                             descriptionText->SetText(description);
+                                         }
                                          TransformEx::Clear(membersContent);
                                          UpdateButtons();
                                          for (const ClubMember& member : members)

@@ -12,7 +12,7 @@ RZ_COMPONENT(CarRatePanel);
 
 void CarRatePanel::UpdateView() {
     const CarData& car = CarManager::ins->currentCarData;
-    carNameText->SetText(car.carID);
+    carNameText->SetText(CarManager::ins->ModelName(car.carID));
     const CarRate* rate = SocialManager::ins->GetUserCarRate(car.GarageID);
     if (!rate || rate->rates.empty()) {
         rateValueText->SetText("0");

@@ -1,6 +1,8 @@
 #include "UiTest.h"
+#include "platform/translation/Translation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 
 namespace rz {
 namespace {
@@ -63,6 +65,39 @@ TEST_F(LayoutTest, ReportsTextsThatAreCutShortOrOverlap) {
             <Label anchor="center" text="one"/><Label anchor="center" text="two"/>)");
     EXPECT_THAT(Ui::TextFaults(),
                 testing::ElementsAre("\"far too long to shrink into it\" is cut short", "\"two\" overlaps \"one\""));
+}
+
+TEST_F(LayoutTest, InArabicEverythingIsPlacedAsInAMirrorExceptWhereItKeepsItsSides) {
+    Translation::SetLanguage("ar");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Row gap="10" padding="5"><Widget width="110"/><Widget name="A" width="100" height="20"/></Row>)",
+         "1055 350 100 20"},
+        {R"(<Widget name="A" anchor="bottomRight" width="25%" height="40" offset="-5 0"/>)", "5 680 320 40"},
+        {R"(<Grid cellWidth="500" cellHeight="50" gap="20"><Widget/><Widget/><Widget/><Widget name="A"/></Grid>)",
+         "0 70 630 50"},
+        {R"(<Row anchor="topLeft" width="300" keepSides="true"><Widget width="110"/><Widget name="A" width="100" height="20"/>
+            </Row>)",
+         "1106 0 100 20"},
+    };
+    for (const auto& [widgets, expected] : cases) {
+        Show(widgets);
+        EXPECT_EQ(Where("A"), expected) << widgets;
+    }
+
+    // A row that scrolls starts at its right, and follows the finger.
+    Show(R"(<ScrollView horizontal="true" anchor="topLeft" width="400" height="100">
+              <Row gap="0" align="stretch"><Widget name="First" width="300"/><Widget name="Last" width="300"/></Row>
+            </ScrollView>)");
+    EXPECT_EQ(Where("First"), "980 0 300 100");
+    Drag({1000, 50}, {1100, 50}, 4);
+    EXPECT_EQ(Where("Last"), "780 0 300 100");
+
+    // A slider runs from the right.
+    Show(R"(<Slider name="S" anchor="topLeft" width="400" height="64" min="0" max="10"/>)");
+    EXPECT_GT(Get<Slider>("S").ScreenPointOf(0).x, Get<Slider>("S").ScreenPointOf(10).x);
+    Tap({1270, 32});
+    EXPECT_LT(Get<Slider>("S").Value(), 1);
+    Translation::SetLanguage("en");
 }
 
 } // namespace
