@@ -120,6 +120,28 @@ std::string Ui::TextOf(Widget& widget) {
     return field ? field->ShownText() : "";
 }
 
+namespace {
+
+// Beyond the edge of a plate that is large enough to be a window's panel, rather than a badge on a button, or in
+// such a plate that the screen cuts.
+bool SpillsOutOfItsWindow(Widget& widget, Rect ink) {
+    const Vector2 screen = Screen::Size();
+    for (Ref<Widget> above = widget.Parent(); above; above = above->Parent()) {
+        if (!std::ranges::any_of(above->Parts(), &UiComponent::BlocksTouches)) continue;
+        const std::optional<UiState> state = above->State();
+        if (!state) continue;
+        const Rect plate = state->ToScreen(above->Box());
+        if (plate.size.x * plate.size.y < 0.15f * screen.x * screen.y) continue;
+        const Rect seen = Intersection(plate, {{}, screen});
+        if (glm::length(Intersection(seen, ink).size - ink.size) > 1) return true;
+        // A window that grew past the screen's edge with what it holds.
+        if (glm::length(seen.size - plate.size) > 1) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<std::string> Ui::TextFaults() {
     std::vector<std::string> faults;
     std::vector<SeenText> seen;
@@ -141,6 +163,9 @@ std::vector<std::string> Ui::TextFaults() {
         if (label->IsClipped()) faults.push_back(fmt::format("\"{}\" is cut short", text.text));
         if (!scrolls && glm::length(Intersection(screen, whole).size - whole.size) > 1) {
             faults.push_back(fmt::format("\"{}\" leaves the screen", text.text));
+        }
+        if (!scrolls && SpillsOutOfItsWindow(*widget, whole)) {
+            faults.push_back(fmt::format("\"{}\" spills out of its window", text.text));
         }
         for (const SeenText& other : seen) {
             if (!HasArea(Intersection(other.rect, text.rect), 1)) continue;
