@@ -45,6 +45,8 @@ void Decals() {
     OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
     const auto drawCalls = [&] { return SettledDrawCalls(game.GetEngine(), player); };
 
+    // The hub takes longer than one settling to come to rest after it opens.
+    drawCalls();
     const int bare = drawCalls();
     TunedBuild().decals = FullSetOfDecals();
     const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
