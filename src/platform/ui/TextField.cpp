@@ -110,7 +110,8 @@ void TextField::OnDisable() {
 void TextField::OnPointerClick(const PointerEvent& event) {
     if (!Interactable()) return;
     Focus();
-    const Vector2 point = GetWidget().ScreenToLocal(event.position) - GetWidget().Inside().position + _scroll;
+    const Vector2 point =
+        GetWidget().ScreenToLocal(event.position) - GetWidget().Inside().position + _scroll - Indent();
     if (!_text.empty()) MoveCaret(Fitted().CharacterAt(point), false);
 }
 
@@ -190,13 +191,18 @@ const TextBlock& TextField::Fitted() {
     return _block;
 }
 
+Vector2 TextField::Indent() {
+    if (_multiline || _text.empty() || !GetWidget().Mirrored()) return {};
+    return {std::max(0.0f, GetWidget().Inside().size.x - Fitted().Bounds().End().x), 0};
+}
+
 void TextField::Draw(Painter& painter) {
     const Rect room = GetWidget().Inside();
     const bool focused = HasFocus();
     const Rect caret = Fitted().Caret(focused ? _caret : 0);
     _scroll = glm::min(_scroll, _block.Bounds().End() - room.size);
     _scroll = glm::max(glm::min(glm::max(_scroll, caret.End() - room.size), caret.position), 0.0f);
-    const Vector2 origin = room.position - _scroll;
+    const Vector2 origin = room.position - _scroll + Indent();
 
     if (focused) {
         const float radius = GetComponent<Image>()->Radius();

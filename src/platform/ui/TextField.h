@@ -54,6 +54,8 @@ private:
     std::optional<size_t> CaretAfter(std::string_view key);
     void MoveCaret(size_t to, bool select);
     const TextBlock& Fitted();
+    // Where a short line begins: at the right in a mirrored interface, so that it reads from where it is typed.
+    Vector2 Indent();
 
     std::string _text;
     std::string _placeholder;

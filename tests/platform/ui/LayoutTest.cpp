@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 
 namespace rz {
 namespace {
@@ -97,6 +98,12 @@ TEST_F(LayoutTest, InArabicEverythingIsPlacedAsInAMirrorExceptWhereItKeepsItsSid
     EXPECT_GT(Get<Slider>("S").ScreenPointOf(0).x, Get<Slider>("S").ScreenPointOf(10).x);
     Tap({1270, 32});
     EXPECT_LT(Get<Slider>("S").Value(), 1);
+
+    // A short line in a field reads from the right, and a tap there lands among its letters, not after them.
+    Show(R"(<TextField name="F" anchor="topLeft" width="400" height="64" text="abcdef"/>)");
+    Tap({1214, 32});
+    Send({.kind = Kind::Text, .text = "x"});
+    EXPECT_THAT(Get<TextField>("F").Text(), testing::AllOf(testing::SizeIs(7), testing::Not(testing::EndsWith("x"))));
     Translation::SetLanguage("en");
 }
 
