@@ -30,21 +30,13 @@ std::vector<AccessoriesData> FullSetOfAccessories() {
 
 // In the real editor. Times are the main thread's processor time.
 void Accessories() {
-    const TemporaryFolder folder;
-    Game game({{.dataFolder = folder.Location()}});
-    playtest::Player player;
-    OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
-    const auto drawCalls = [&] { return SettledDrawCalls(game.GetEngine(), player); };
+    StockTuningHub hub;
+    playtest::Player& player = hub.player;
+    const auto drawCalls = [&] { return hub.DrawCalls(); };
 
-    drawCalls();
     const int bare = drawCalls();
     TunedBuild().acesor = FullSetOfAccessories();
-    const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
-    Report("accessories.apply-100-first", MainThreadMilliseconds(apply), "ms");
-    player.Wait(0.1);
-    Report("accessories.apply-100-again", MainThreadMilliseconds(apply), "ms");
-    player.Wait(0.1);
-    drawCalls();
+    ReportApplying(player, "accessories.apply-100");
     Report("accessories.added-draw-calls", drawCalls() - bare, "calls");
 
     Report("accessories.drag", DragFirstAccessory(player, 120), "ms/frame");

@@ -39,21 +39,13 @@ std::vector<DecalData> FullSetOfDecals() {
 
 // In the real editor. Times are the main thread's processor time.
 void Decals() {
-    const TemporaryFolder folder;
-    Game game({{.dataFolder = folder.Location()}});
-    playtest::Player player;
-    OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
-    const auto drawCalls = [&] { return SettledDrawCalls(game.GetEngine(), player); };
+    StockTuningHub hub;
+    playtest::Player& player = hub.player;
+    const auto drawCalls = [&] { return hub.DrawCalls(); };
 
-    // The hub takes longer than one settling to come to rest after it opens.
-    drawCalls();
     const int bare = drawCalls();
     TunedBuild().decals = FullSetOfDecals();
-    const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
-    Report("decals.apply-300-first", MainThreadMilliseconds(apply), "ms");
-    player.Wait(0.1);
-    Report("decals.apply-300-again", MainThreadMilliseconds(apply), "ms");
-    player.Wait(0.1);
+    ReportApplying(player, "decals.apply-300");
     size_t triangles = 0;
     for (const auto& mesh : CarManager::ins->lastSpawnedCar->decalsContent->GetComponentsInChildren<MeshRenderer>()) {
         if (mesh->mesh) triangles += mesh->mesh->Data().TriangleCount();

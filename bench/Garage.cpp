@@ -1,6 +1,7 @@
 #include "Garage.h"
 
 #include "Bench.h"
+#include "car/CarManager.h"
 #include "garage/accessories/AccessoriesGizmos.h"
 #include "platform/core/Text.h"
 #include "platform/display/Screen.h"
@@ -29,10 +30,29 @@ void OpenTuningHub(playtest::Player& player, const std::string& record) {
 }
 
 int SettledDrawCalls(Engine& engine, playtest::Player& player) {
-    engine.RunFrame(0, true);
-    player.Wait(5);
+    // The tuning hub takes longer than one settling to come to rest after it opens.
+    for (int settling = 0; settling < 2; ++settling) {
+        engine.RunFrame(0, true);
+        player.Wait(5);
+    }
     engine.RunFrame(0, true);
     return Service<Gpu>().Drawn().drawCalls;
+}
+
+StockTuningHub::StockTuningHub() : game({{.dataFolder = folder.Location()}}) {
+    OpenTuningHub(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
+}
+
+int StockTuningHub::DrawCalls() {
+    return SettledDrawCalls(game.GetEngine(), player);
+}
+
+void ReportApplying(playtest::Player& player, const std::string& name) {
+    const auto apply = [] { CarManager::ins->ApplyTuningDataToCurrentCar(); };
+    Report(name + "-first", MainThreadMilliseconds(apply), "ms");
+    player.Wait(0.1);
+    Report(name + "-again", MainThreadMilliseconds(apply), "ms");
+    player.Wait(0.1);
 }
 
 double DragFirstAccessory(playtest::Player& player, int frames) {

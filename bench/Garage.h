@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "app/Game.h"
+#include "platform/core/Files.h"
+#include "playtest/Player.h"
+
 namespace rz {
 class Engine;
 namespace playtest {
@@ -22,6 +26,21 @@ void OpenTuningHub(playtest::Player& player, const std::string& record);
 
 // The draw calls of a frame, once the parts that were just moved have joined their batches again.
 int SettledDrawCalls(Engine& engine, playtest::Player& player);
+
+// The real game, past the terms, with a stock Cherry Pie in the tuning hub.
+struct StockTuningHub {
+    StockTuningHub();
+    // Of a frame, once the hub has come to rest.
+    int DrawCalls();
+
+    const TemporaryFolder folder;
+    Game game;
+    playtest::Player player;
+};
+
+// Applies the working copy to the garage car twice, and reports the main thread's time of each as NAME-first and
+// NAME-again.
+void ReportApplying(playtest::Player& player, const std::string& name);
 
 // Opens the editor of the car's first accessory, drags its upward handle for `frames` frames, and gives the
 // processor time of a frame.
