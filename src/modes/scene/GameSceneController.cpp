@@ -143,7 +143,14 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
     CarManager::ins->DestroyLastSpawnedCars();
     const SceneObject& anchor = *LocationParams::ins->hoppingPlayerPosition;
     CarManager::ins->SpawnCurrentCarOnLocation(anchor.Position(), anchor.Rotation(), false, false,
-                                               Owned(this, [this](CarSettings&) { SpawnRival(); }), CallOffDuel);
+                                               Owned(this,
+                                                     [this](CarSettings&) {
+                                                         // The duel's two controls are the only ones, for the pad too.
+                                                         CarManager::ins->PlayerCarController->onScreenControlsOnly =
+                                                             true;
+                                                         SpawnRival();
+                                                     }),
+                                               CallOffDuel);
 }
 
 void GameSceneController::SpawnRival() {
