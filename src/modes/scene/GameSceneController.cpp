@@ -143,17 +143,12 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
     CarManager::ins->DestroyLastSpawnedCars();
     const SceneObject& anchor = *LocationParams::ins->hoppingPlayerPosition;
     CarManager::ins->SpawnCurrentCarOnLocation(anchor.Position(), anchor.Rotation(), false, false,
-                                               Owned(this,
-                                                     [this](CarSettings&) {
-                                                         // The duel's two controls are the only ones, for the pad too.
-                                                         CarManager::ins->PlayerCarController->onScreenControlsOnly =
-                                                             true;
-                                                         SpawnRival();
-                                                     }),
-                                               CallOffDuel);
+                                               Owned(this, [this](CarSettings&) { SpawnRival(); }), CallOffDuel);
 }
 
 void GameSceneController::SpawnRival() {
+    // The duel's two controls are the only ones, for the pad too.
+    CarManager::ins->PlayerCarController->onScreenControlsOnly = true;
     const GameEventsManager& events = *GameEventsManager::ins;
     const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
     const auto ready = Owned(this, [this](CarSettings&) {
