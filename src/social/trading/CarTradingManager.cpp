@@ -44,7 +44,9 @@ std::optional<bool> Agreed(const PhpReply& reply) {
 
 // What each step does once the server has answered it; a refusal gives back what the tap held.
 const PendingRequests::Settles offerSent{
-    "SentBuyCarOffer", [](const Json& context, const PhpReply& reply) {
+    "SentBuyCarOffer", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
         const std::optional<bool> agreed = Agreed(reply);
         if (!agreed) return false;
         const int cost = static_cast<int>(context["cost"].Integer().value_or(0));
@@ -60,7 +62,9 @@ const PendingRequests::Settles offerSent{
     }};
 
 const PendingRequests::Settles carSold{
-    "OfferSellCar", [](const Json& context, const PhpReply& reply) {
+    "OfferSellCar", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
         const std::optional<bool> agreed = Agreed(reply);
         if (!agreed || !*agreed) return agreed.has_value();
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
@@ -74,7 +78,9 @@ const PendingRequests::Settles carSold{
     }};
 
 const PendingRequests::Settles offerCancelled{
-    "CancelOffer", [](const Json& context, const PhpReply& reply) {
+    "CancelOffer", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
         const std::optional<bool> agreed = Agreed(reply);
         if (!agreed || !*agreed) return agreed.has_value();
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
@@ -87,7 +93,9 @@ const PendingRequests::Settles offerCancelled{
     }};
 
 const PendingRequests::Settles carCollected{
-    "GetBoughtCar", [](const Json& context, const PhpReply& reply) {
+    "GetBoughtCar", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
         const std::optional<bool> agreed = Agreed(reply);
         if (!agreed || !*agreed) return agreed.has_value();
         const std::optional<CarData> car = FromJson<CarData>(context["CarData"]);
