@@ -99,6 +99,24 @@ TEST_F(TradingOverALossyLinkTest, AnOfferWhoseAnswersAreLostHoldsItsGoldOnceAndA
     EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
+// The token that the step was sent with is gone; the player's new one settles it with the first reply.
+TEST_F(TradingOverALossyLinkTest, AStepWaitsForItsPlayerThroughALogOut) {
+    link.answersToDrop = 2;
+    Offer();
+    ASSERT_TRUE(RunUntil([&] { return link.Delivered() == 2; }));
+    RunFrames(5);
+    LogIn("Sel");
+    Load();
+    EXPECT_EQ(PendingRequests::Waiting().size(), 1u);
+    EXPECT_EQ(Wallet().Gold(), 10'000 - price);
+
+    LogIn("Bob");
+    Load();
+    EXPECT_TRUE(PendingRequests::Waiting().empty());
+    EXPECT_EQ(Wallet().Gold(), 10'000 - price);
+    EXPECT_EQ(trading.sentOffers.size(), 1u);
+}
+
 TEST_F(TradingOverALossyLinkTest, ARefusedStepGivesBackWhatTheTapHeld) {
     Operate({"trading", "off"});
     Offer();
