@@ -99,12 +99,21 @@ TEST_F(TradingOverALossyLinkTest, AnOfferWhoseAnswersAreLostHoldsItsGoldOnceAndA
     EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
-TEST_F(TradingOverALossyLinkTest, AnOfferRefusedGivesBackWhatTheTapHeld) {
+TEST_F(TradingOverALossyLinkTest, ARefusedStepGivesBackWhatTheTapHeld) {
     Operate({"trading", "off"});
     Offer();
     SettleAll();
     EXPECT_EQ(Wallet().Gold(), 10'000);
     EXPECT_EQ(Held(), 0);
+
+    // A sale of a car that the server no longer has: the car comes back.
+    Settings().SetCarData("gone", {"Coupe", {}, "gone"});
+    Settings().SimpleGarageCarsList.Set({{"Coupe", "gone"}});
+    trading.SellCar({"99", ana.PlayerID(), {"Coupe", {}, "gone"}, price}, {});
+    EXPECT_EQ(Cars("Coupe"), 0);
+    SettleAll();
+    EXPECT_EQ(Cars("Coupe"), 1);
+    EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
 TEST_F(TradingOverALossyLinkTest, AnOfferCutOffBetweenItsHoldAndItsSendingIsMadeAtTheNextStart) {
@@ -140,9 +149,9 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     trading.SellCar(trading.inboxOffers[0], {});
     RunUntil([&] { return link.Delivered() == 2; });
     RunFrames(5);
-    // Sold on the server; the seller's game lets the car go and takes the gold only with an answer.
+    // Sold on the server; the seller's game let the car go at the tap, and takes the gold only with an answer.
     EXPECT_EQ(Listed(buyer, "Sold"), 1u);
-    EXPECT_EQ(Cars("Coupe"), 1);
+    EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000);
 
     // The next start asks again and is paid once.

@@ -72,16 +72,15 @@ void Settle(const PendingRequest& record, const PhpReply& reply) {
     bool settled = false;
     const bool stored = Guard([&] {
         Store().Transact([&] {
+            const Json context = Json::Parse(record.context);
+            Settlement settlement{context, reply, record.key};
             const auto outcome = Outcomes().find(record.action);
-            settled = outcome == Outcomes().end() || outcome->second(Json::Parse(record.context), reply);
-            if (!settled) return;
-            std::vector<PendingRequest> records = Waiting();
-            std::erase_if(records, [&](const PendingRequest& each) { return each.key == record.key; });
-            Save(records);
+            settled = outcome == Outcomes().end() || outcome->second(settlement);
+            if (settled && !settlement.deferred) Claim(record.key);
         });
     });
     if (!stored || !settled) return Log::Warning("{} {} waits to be settled", record.action, record.key);
-    Log::Info("{} {} settled with {}", record.action, record.key, reply.Status);
+    Log::Info("{} {} answered with {}", record.action, record.key, reply.Status);
     if (const auto waiter = ThisRun().waiters.extract(record.key); waiter && waiter.mapped().owner) {
         waiter.mapped().settled(reply);
     }
@@ -154,6 +153,13 @@ void Resend(std::string_view list, Action then) {
     }
     const auto countdown = std::make_shared<Countdown>(static_cast<int>(due.size()), std::move(then));
     for (const PendingRequest& record : due) Transmit(record, 0, countdown);
+}
+
+bool Claim(std::string_view key) {
+    std::vector<PendingRequest> records = Waiting();
+    if (std::erase_if(records, [&](const PendingRequest& record) { return record.key == key; }) == 0) return false;
+    Save(records);
+    return true;
 }
 
 void Resume() {

@@ -33,10 +33,19 @@ BOOST_DESCRIBE_STRUCT(PendingRequest, (), (key, action, body, headers, context, 
 // start, and when its list is next loaded.
 namespace PendingRequests {
 
+// What a reply settles, as the action's outcome sees it.
+struct Settlement {
+    const Json& context;
+    const PhpReply& reply;
+    const std::string& key;
+    // Set by an outcome that pays later, as a car that is still to be built: it then calls Claim itself.
+    bool deferred = false;
+};
+
 // An action's outcome, for a success or a refusal. It runs in the store transaction that removes the record, so
 // that what it pays and the record's end are stored together. False, before it writes anything, for a reply that
 // it cannot read: the record waits to be asked again.
-using Outcome = std::function<bool(const Json& context, const PhpReply& reply)>;
+using Outcome = std::function<bool(Settlement&)>;
 
 // Each action that moves value names its outcome once, in a static object of its own source file.
 struct Settles {
@@ -61,6 +70,9 @@ bool Start(Act act, Owner owner = {}, std::function<void(const PhpReply&)> settl
 // Sends again all that wait, or those of one list; `then` runs once each has been answered or lost again.
 void Resend(std::string_view list = {}, Action then = {});
 
+// Removes the record, in the store transaction that is open, and says whether it was still there: a deferred
+// outcome pays only on a yes.
+bool Claim(std::string_view key);
 // Sends what the last run left waiting; only the first call of a run does anything.
 void Resume();
 

@@ -67,6 +67,7 @@ Reply Router::Answer(const Request& request) const {
         const Endpoint& endpoint = Admit(call);
         key = RequestKeys::Of(request);
         caller = call.caller.value_or(0);
+        call.key = key;
         if (key) {
             if (std::optional<Reply> kept = RequestKeys::Find(call.Db(), caller, *key)) return *std::move(kept);
         }
