@@ -16,6 +16,9 @@ namespace {
 
 constexpr size_t maxHeaders = 100;
 constexpr auto reportInterval = std::chrono::milliseconds(30);
+// Below the 15 s after which our server closes an idle connection: a POST without a key cannot be sent again on a
+// fresh one, so it should not meet a connection that is closing.
+constexpr long connectionMaxIdleSeconds = 10;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("https://127.0.0.1:") || url.starts_with("https://localhost:");
@@ -49,6 +52,7 @@ void* HttpTransfer::Begin() {
     set(CURLOPT_FOLLOWLOCATION, long{_request.headers.empty() && !_request.body});
     set(CURLOPT_MAXREDIRS, 5L);
     set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_MAXAGE_CONN, connectionMaxIdleSeconds);
     set(CURLOPT_BUFFERSIZE, 256L << 10);
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeoutSeconds * 1000));
     set(CURLOPT_CONNECTTIMEOUT, long{_request.stallSeconds});
