@@ -82,7 +82,7 @@ bool PlayUntilRestart(const Script& script, const GameOptions& game, const Playe
             progress.wandered = 0;
         }
         progress.calendar = Calendar::UtcNow();
-        progress.reachable = Reachability::IsReachable();
+        progress.reachable = Reachability::IsSwitchedOn();
         running.reset();
         player.CheckLog();
         return true;

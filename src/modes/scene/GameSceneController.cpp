@@ -147,6 +147,8 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
 }
 
 void GameSceneController::SpawnRival() {
+    // The duel's two controls are the only ones, for the pad too.
+    CarManager::ins->PlayerCarController->onScreenControlsOnly = true;
     const GameEventsManager& events = *GameEventsManager::ins;
     const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
     const auto ready = Owned(this, [this](CarSettings&) {

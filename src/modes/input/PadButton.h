@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+// Lets the gamepad press the on-screen control that it sits on, as a key does: only while the control takes a tap,
+// and with all that the control does. So a mode that covers or records its controls does the same to the pad.
+class PadButton : public Component {
+public:
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    bool ActionHeld() const;
+    void Let(bool down);
+
+    // Actions of the hub's map; "+" or "-" after a name picks one half of an axis.
+    std::vector<std::string> _actions;
+    bool _held = false;
+    bool _pressed = false;
+
+    BOOST_DESCRIBE_CLASS(PadButton, (Component), (), (), (_actions))
+};
+
+} // namespace rz
