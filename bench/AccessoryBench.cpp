@@ -8,7 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Compositor.h"
-#include "platform/render/Turntable.h"
+#include "platform/render/TurningModels.h"
 #include "platform/scene/Engine.h"
 #include "playtest/Player.h"
 
@@ -67,11 +67,11 @@ void Previews() {
         };
         Report(name + ".frame-logic", run(false), "ms/frame");
         Report(name + ".frame-drawn", run(true), "ms/frame");
-        const int perFrame = std::exchange(Service<Turntable>().cellsPerFrame, 0);
+        const int perFrame = std::exchange(Service<TurningModels>().cellsPerFrame, 0);
         Report(name + ".frame-drawn-still", run(true), "ms/frame");
-        Service<Turntable>().cellsPerFrame = perFrame;
+        Service<TurningModels>().cellsPerFrame = perFrame;
         run(true);
-        const int turning = Service<Turntable>().Drawn().drawCalls;
+        const int turning = Service<TurningModels>().Drawn().drawCalls;
         Report(name + ".draw-calls", Service<Compositor>().OverlaysDrawn().drawCalls + turning, "calls");
         Report(name + ".turning-draw-calls", turning, "calls");
     };

@@ -7,7 +7,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Compositor.h"
-#include "platform/render/Turntable.h"
+#include "platform/render/TurningModels.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Player.h"
 
@@ -24,7 +24,7 @@ void Windows() {
     OwnOneCar(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
     const auto overlayCalls = [&] {
         game.GetEngine().RunFrame(1.0 / 60, true);
-        return Service<Compositor>().OverlaysDrawn().drawCalls + Service<Turntable>().Drawn().drawCalls;
+        return Service<Compositor>().OverlaysDrawn().drawCalls + Service<TurningModels>().Drawn().drawCalls;
     };
 
     // Without their state some windows log errors, which end a script; here they only leave that window out.

@@ -7,7 +7,7 @@ namespace rz {
 class Texture;
 
 // On an Image: shows a model turning in place of the Image's still picture, once the model has been painted. The
-// still picture stays while it is not, or while every cell of the turntable is taken. At no cost while not drawn.
+// still picture stays while it is not, or while every cell of TurningModels is taken. At no cost while not drawn.
 class TurningPicture : public UiComponent {
 public:
     // An empty address keeps the still picture.

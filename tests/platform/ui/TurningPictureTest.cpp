@@ -2,7 +2,7 @@
 #include "platform/display/Screen.h"
 #include "platform/gl/Compositor.h"
 #include "platform/gl/RenderTexture.h"
-#include "platform/render/Turntable.h"
+#include "platform/render/TurningModels.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TurningPicture.h"
 
@@ -26,7 +26,7 @@ protected:
     }
 
     Image& Picture(int i) { return Get<Image>(fmt::format("P{}", i)); }
-    static Turntable& Turning() { return Service<Turntable>(); }
+    static TurningModels& Turning() { return Service<TurningModels>(); }
 };
 
 TEST_F(TurningPictureTest, StillsGiveWayAFewAFrameToOnePictureThatTurns) {
@@ -57,7 +57,7 @@ TEST_F(TurningPictureTest, StillsGiveWayAFewAFrameToOnePictureThatTurns) {
     EXPECT_GT(changed, 8);
 }
 
-TEST_F(TurningPictureTest, AFullTurntableLeavesTheStillAndAClosedWindowLetsThePictureGo) {
+TEST_F(TurningPictureTest, WithEveryCellTakenTheStillStaysAndAClosedWindowLetsThePictureGo) {
     Get<Widget>("P5").Object().SetActive(false);
     std::vector<int> others;
     while (true) {
@@ -65,7 +65,7 @@ TEST_F(TurningPictureTest, AFullTurntableLeavesTheStillAndAClosedWindowLetsThePi
         if (cell < 0) break;
         others.push_back(cell);
     }
-    EXPECT_EQ(others.size() + 5, Turntable::Cells);
+    EXPECT_EQ(others.size() + 5, TurningModels::Cells);
     Get<Widget>("P5").Object().SetActive(true);
     for (int frame = 0; frame < 4; ++frame) Screen::Capture();
     EXPECT_NE(Picture(5).GetTexture(), Turning().Picture());

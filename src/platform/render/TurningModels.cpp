@@ -1,4 +1,4 @@
-#include "platform/render/Turntable.h"
+#include "platform/render/TurningModels.h"
 
 #include <algorithm>
 
@@ -32,11 +32,11 @@ void ForEachRenderer(SceneObject& object, const Visit& visit) {
 
 } // namespace
 
-Turntable::Turntable() : _cells(Cells) {
-    Service<Compositor>().drawCameras.Subscribe(this, &Turntable::Paint);
+TurningModels::TurningModels() : _cells(Cells) {
+    Service<Compositor>().drawCameras.Subscribe(this, &TurningModels::Paint);
 }
 
-int Turntable::Claim(std::string_view address) {
+int TurningModels::Claim(std::string_view address) {
     const auto free = std::ranges::find_if(_cells, [](const Cell& cell) { return !cell.subject; });
     if (free == _cells.end()) return -1;
     Cell& cell = *free;
@@ -61,27 +61,27 @@ int Turntable::Claim(std::string_view address) {
     return static_cast<int>(free - _cells.begin());
 }
 
-void Turntable::Release(int index) {
+void TurningModels::Release(int index) {
     if (index < 0 || index >= Cells || !_cells[index].subject) return;
     Destroy(_cells[index].subject);
     _cells[index] = {};
     if (std::ranges::none_of(_cells, [](const Cell& cell) { return bool(cell.subject); })) _film.reset();
 }
 
-void Turntable::Seen(int index) {
+void TurningModels::Seen(int index) {
     if (index >= 0 && index < Cells) _cells[index].seen = true;
 }
 
-bool Turntable::IsReady(int index) const {
+bool TurningModels::IsReady(int index) const {
     return index >= 0 && index < Cells && _cells[index].painted && _film;
 }
 
-Rect Turntable::RegionOf(int index) {
+Rect TurningModels::RegionOf(int index) {
     const Vector2 cell(index % Across, index / Across);
     return {cell / static_cast<float>(Across), Vector2(1.0f / Across)};
 }
 
-void Turntable::Paint() {
+void TurningModels::Paint() {
     _drawn = {};
     std::vector<int> due;
     for (int index = 0; index < Cells; ++index) {
@@ -102,7 +102,7 @@ void Turntable::Paint() {
     _drawn = {after.drawCalls - before.drawCalls, after.triangles - before.triangles};
 }
 
-void Turntable::PaintCell(int index, double now) {
+void TurningModels::PaintCell(int index, double now) {
     Cell& cell = _cells[index];
     SceneObject& subject = *cell.subject;
     // Turned about the middle of its model, which stays at the origin.

@@ -15,17 +15,17 @@ class SceneObject;
 class Sky;
 class Texture;
 
-// Keeps small models turning in the cells of one texture, lit as in the workshop, so that a window full of them is
-// one picture to draw. A cell is painted only while the interface shows it, and a few cells a frame, the longest
-// waiting first. A service of the main thread; it owns the models that it turns, asleep, and the texture while any
-// cell is taken.
-class Turntable final : public Tracked {
+// Keeps small models turning in the cells of one texture, lit as in the studio that took their still pictures, so that
+// a window full of them is one picture to draw. A cell is painted only while the interface shows it, and a few cells a
+// frame, the longest waiting first. A service of the main thread; it owns the models that it turns, asleep, and the
+// texture while any cell is taken.
+class TurningModels final : public Tracked {
 public:
     static constexpr int CellSize = 128;
     static constexpr int Across = 8;
     static constexpr int Cells = Across * Across;
 
-    Turntable();
+    TurningModels();
 
     // A cell for the model at this address: a template, a scene or a .glb file. -1 when every cell is taken or
     // the model cannot be built.
