@@ -121,6 +121,7 @@ TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTell
     {
         Preferences preferences(folder.Location());
         preferences.Set("GOLD", 350);
+        preferences.Set("LANGUAGE", std::string("de"));
         Files::SetFullDisk(folder.Location());
         EXPECT_EQ(reason([&] { preferences.Transact([&] { preferences.Set("GOLD", 0); }); }),
                   DatabaseError::Reason::Full);
@@ -128,8 +129,10 @@ TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTell
         EXPECT_NO_THROW(Files::Write(elsewhere / "picture.png", "x"));
         EXPECT_EQ(preferences.GetInt("GOLD"), 350);
     }
-    // A new start makes its shared index anew, which a full disk refuses.
+    // A new start makes its shared index anew, which a full disk refuses; a look at the file needs no room.
     EXPECT_EQ(reason([&] { Preferences{folder.Location()}; }), DatabaseError::Reason::Full);
+    EXPECT_EQ(Preferences::Peek(folder.Location(), "LANGUAGE"), "de");
+    EXPECT_EQ(Preferences::Peek(folder.Location(), "GOLD"), "");
 
     Files::SetFullDisk({});
     EXPECT_EQ(Preferences(folder.Location()).GetInt("GOLD"), 350);
