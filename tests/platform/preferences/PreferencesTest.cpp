@@ -118,10 +118,10 @@ TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTell
         return DatabaseError::Reason::Other;
     };
     TemporaryFolder elsewhere;
+    Preferences(folder.Location()).Set("LANGUAGE", std::string("de"));
     {
         Preferences preferences(folder.Location());
         preferences.Set("GOLD", 350);
-        preferences.Set("LANGUAGE", std::string("de"));
         Files::SetFullDisk(folder.Location());
         EXPECT_EQ(reason([&] { preferences.Transact([&] { preferences.Set("GOLD", 0); }); }),
                   DatabaseError::Reason::Full);
