@@ -8,6 +8,12 @@
 #include "server/Server.h"
 
 namespace rz {
+namespace {
+
+// Where the system keeps proc/net and sys/class/net, from which a remote server's reachability is read.
+constexpr ConfigText systemFolder{"device.systemFolder", "/"};
+
+} // namespace
 
 Game::Game(GameOptions options)
     : _options(std::move(options)), _lock(_options.engine.dataFolder), _engine(_options.engine) {
@@ -26,11 +32,13 @@ void Game::FindServer() {
     if (_options.server.empty()) {
         _server = std::make_unique<server::Server>(server::ServerOptions{_options.engine.dataFolder / "server"});
         Web::SetHome({_server->Url(), "built-in", _server->CertificatePem()});
+        Reachability::FollowSystem({});
         return;
     }
     if (!_options.server.starts_with("https://")) throw Error("The server's address must begin with https://");
     const std::string url = _options.server.ends_with('/') ? _options.server : _options.server + '/';
     Web::SetHome({url, url, _options.trust.empty() ? "" : Files::Read(_options.trust)});
+    Reachability::FollowSystem(Path(Configuration().Get(systemFolder)));
 }
 
 } // namespace rz

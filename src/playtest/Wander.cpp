@@ -164,7 +164,7 @@ std::string Player::WanderOnce(RandomSequence& chance, const std::vector<Ref<Wid
         Input::Send({Kind::Wheel, 0, at, {0, notches}});
         RunFrame();
     } else if (roll < 0.9f) {
-        const bool on = !Reachability::IsReachable();
+        const bool on = !Reachability::IsSwitchedOn();
         action = on ? "network on" : "network off";
         Reachability::Set(on);
         RunFrame();

@@ -12,6 +12,8 @@
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
+#include "platform/account/SocialNetwork.h"
+#include "platform/device/Device.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/Web.h"
@@ -209,22 +211,34 @@ TEST_F(CloudSyncTest, TheVersionIsCheckedOnTheCopyThatIsApplied) {
     }
 }
 
-TEST_F(CloudSyncTest, AnInstalledDesignCountsOnceForThePlayerWhoBoughtIt) {
+TEST_F(CloudSyncTest, EachInstallAndGoldReportIsAnsweredAGuestsToo) {
     const TestPlayer bob = SignUp("Bob");
     const Json::Array parts{Json::Object{{"id", 2}, {"uID", "0"}}};
     for (const char* action : {"PublishRims", "PublishAccessoriesGroup"}) {
         Ask(bob, action, Json::Object{{"uID", "d1"}, {"name", "Bob's own"}, {"data", Json::Object{{"parts", parts}}}});
     }
-    for (int time = 0; time < 2; ++time) {
-        SyncManager::ins->RateRim("d1");
-        SyncManager::ins->RateAccGroup("d1");
-    }
+    SyncManager::ins->UploadTransaction("GIFT", 5);
+    // Each report goes on a connection of its own, so a logout sent at once could overtake it.
+    RunFrames(2);
+    SocialNetwork::LogOut();
+    for (int time = 0; time < 2; ++time) SyncManager::ins->RateRim("d1");
+    SyncManager::ins->RateAccGroup("d1");
+    SyncManager::ins->UploadDeviceIDData();
     RunFrames(4);
+
+    // The checkout reports a design once a bought change; every report counts.
     const Json rims = Ask(bob, "GetRims", Json::Object{{"indexFrom", 0}, {"RimsSorting", "NEW"}, {"RimName", ""}});
     const Json groups =
         Ask(bob, "GetAccessoriesGroups", Json::Object{{"indexFrom", 0}, {"Sorting", "NEW"}, {"AccName", ""}});
-    EXPECT_EQ(rims.Items()->at(0)["installs"], Json(1));
+    EXPECT_EQ(rims.Items()->at(0)["installs"], Json(2));
     EXPECT_EQ(groups.Items()->at(0)["installs"], Json(1));
+    EXPECT_EQ(Operate({"devices", "Ana"}), fmt::format("device\tgold\n{}\t1", Device::UniqueIdentifier()));
+    EXPECT_EQ(Operate({"devices"}), fmt::format("device\tgold\n{}\t1", Device::UniqueIdentifier()));
+    const std::string log = testing::PrintToString(TakeLog());
+    for (const char* action : {"UpRimsRate", "UpAcesorGrpRate", "DeviceIDSendGoldData"}) {
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("{}: done", action)));
+    }
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("refused")));
 }
 
 TEST_F(CloudSyncTest, RubbishFromTheServerIsNotUsable) {

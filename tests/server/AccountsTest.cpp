@@ -72,6 +72,23 @@ TEST_F(AccountsTest, ABanIsToldToItsPlayerOrDeviceUntilItEnds) {
     EXPECT_EQ(BanOf(ana, "phone")["unblockAfterTimestamp"], 0);
 }
 
+TEST_F(AccountsTest, EveryDeviceReportsItsGoldAGuestsToo) {
+    const auto report = [&](const TestPlayer& player, std::string_view device, int gold) {
+        return StatusOf(player, "DeviceIDSendGoldData",
+                        Json::Object{{"deviceID", device},
+                                     {"gold", gold},
+                                     {"transactions", nullptr},
+                                     {"lastTransaction", nullptr},
+                                     {"lastUpdate", 1}});
+    };
+    EXPECT_EQ(report(ana, "phone", 40), 200);
+    EXPECT_EQ(report(nobody, "tablet", 7), 200);
+    EXPECT_EQ(report(nobody, "tablet", 9), 200);
+    EXPECT_EQ(report(nobody, "../tablet", 9), 400);
+    EXPECT_EQ(Operate({"devices", "Ana"}), "device\tgold\nphone\t40");
+    EXPECT_EQ(Operate({"devices"}), "device\tgold\ntablet\t9");
+}
+
 TEST_F(AccountsTest, ACommandThatDoesNotFitSaysWhyAndChangesNothing) {
     const std::string before = DumpDatabase();
     EXPECT_THAT(FailureOf([&] { Operate({"ban", "Ana"}); }), HasSubstr("Usage: ban PLAYER HOURS"));

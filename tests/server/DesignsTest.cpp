@@ -33,12 +33,15 @@ TEST_F(DesignsTest, DesignsArePagedSortedAndSearchedWithTheServersCounts) {
         EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", Group(name, name)), 200);
         AdvanceServerClock(10);
     }
-    EXPECT_EQ(StatusOf(bob, "UpAcesorGrpRate", Json::Object{{"uID", "Flames kit"}}), 200);
-    EXPECT_EQ(StatusOf(bob, "UpAcesorGrpRate", Json::Object{{"uID", "Flames kit"}}), 200);
+    // A player who says who they are counts once; the game's reports say nobody, and each counts.
+    for (const TestPlayer* player : {&bob, &bob, &nobody, &nobody}) {
+        EXPECT_EQ(StatusOf(*player, "UpAcesorGrpRate", Json::Object{{"uID", "Flames kit"}}), 200);
+    }
+    EXPECT_EQ(StatusOf(nobody, "UpRimsRate", Json::Object{{"uID", "Flames kit"}}), 200);
 
     const Json popular = Ask(bob, "GetAccessoriesGroups", Page(0, "INSTALLS"));
     EXPECT_THAT(Names(popular), testing::ElementsAre("Flames kit", "Trim 100%", "Roof stars"));
-    EXPECT_EQ(popular.Items()->front()["installs"], Json(1));
+    EXPECT_EQ(popular.Items()->front()["installs"], Json(3));
     EXPECT_EQ(popular.Items()->front()["author"], Json("Ana"));
     // A guest may look through them too.
     EXPECT_THAT(Names(Ask(nobody, "GetAccessoriesGroups", Page(3, "INSTALLS"))), testing::ElementsAre("Chrome trim"));

@@ -1,6 +1,7 @@
 #include "car/hydraulics/BackSuspensionController.h"
 
 #include "audio/AudioManager.h"
+#include "car/hydraulics/BaseCarController.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "modes/input/AlternativeInputManager.h"
 #include "platform/core/Random.h"
@@ -40,7 +41,8 @@ void BackSuspensionController::UpdateTargetPositions() {
 
 void BackSuspensionController::ReadControls() {
     using namespace VirtualInput;
-    if (Input::KeyHeld("Q") || Held("Q") || Input::KeyHeld("N") || Held("N")) AnimationLiftUp();
+    const bool byKey = !carController->onScreenControlsOnly && (Input::KeyHeld("Q") || Input::KeyHeld("N"));
+    if (byKey || Held("Q") || Held("N")) AnimationLiftUp();
     if (Held(keycodeDown) || PadHeld(keycodeForDownAlt) || PadHeld("BackLiftDown") || PadLowersThisWheel()) {
         Down();
     } else if (Held(keycodeUp) || PadHeld(keycodeForUpAlt) || PadHeld("BackLiftUp") || PadHeld(wheelLiftKeycode)) {
@@ -53,7 +55,7 @@ void BackSuspensionController::ReadControls() {
 
 bool BackSuspensionController::HopIsHeld() const {
     using VirtualInput::Held;
-    const Ref<AlternativeInputManager> hub = AlternativeInputManager::ins;
+    const Ref<AlternativeInputManager> hub = Pad();
     return Held("H") || Held("I") || Held(OwnHopButton()) || PadHeld("BackWheelsJump") ||
            (hub && (hub->AllWheelJump || (IsSideOne() ? hub->backRight : hub->backLeft)));
 }

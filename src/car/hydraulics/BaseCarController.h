@@ -31,6 +31,9 @@ public:
     // Driven by code, so the player's hydraulic input passes it by.
     bool isBot = false;
     bool isOnlineOpponent = false;
+    // Worked only through the on-screen controls of a mode, which the pad presses, so that the mode can hold and
+    // record every input.
+    bool onScreenControlsOnly = false;
 
     void Handbrake(bool val);
     void ActiveCarEngine(bool isActive);
@@ -61,7 +64,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(BaseCarController, (Component),
                          (CheckHeight, Distance, multipler, multiplyedDistance, fixedMaxDistance, isBot,
-                          isOnlineOpponent, Handbrake, PlayAnimationHoppingpose, PushCarDown, Hop),
+                          isOnlineOpponent, onScreenControlsOnly, Handbrake, PlayAnimationHoppingpose, PushCarDown,
+                          Hop),
                          (), (_frontSuspension))
 };
 

@@ -45,7 +45,7 @@ void FrontSuspensionController::ReadControls() {
 
 bool FrontSuspensionController::HopIsHeld() const {
     using VirtualInput::Held;
-    const Ref<AlternativeInputManager> hub = AlternativeInputManager::ins;
+    const Ref<AlternativeInputManager> hub = Pad();
     return Held("Y") || Held("I") || Held(OwnHopButton()) || PadHeld("FrontWheelsJump") ||
            (hub && (hub->AllWheelJump || (IsSideOne() ? hub->frontLeft : hub->frontRight)));
 }

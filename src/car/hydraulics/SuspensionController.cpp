@@ -11,8 +11,13 @@ bool SuspensionController::PlayerIsInControl() const {
     return carController && !carController->isBot && carController->vController->isControlable;
 }
 
-bool SuspensionController::PadHeld(std::string_view action) {
-    return AlternativeInputManager::ins && AlternativeInputManager::ins->GetButton(action);
+Ref<AlternativeInputManager> SuspensionController::Pad() const {
+    return carController && carController->onScreenControlsOnly ? nullptr : AlternativeInputManager::ins;
+}
+
+bool SuspensionController::PadHeld(std::string_view action) const {
+    const Ref<AlternativeInputManager> hub = Pad();
+    return hub && hub->GetButton(action);
 }
 
 void SuspensionController::OnFrame() {

@@ -5,6 +5,7 @@
 
 namespace rz {
 
+class AlternativeInputManager;
 class BaseCarController;
 
 // What the front and the rear hydraulics of one wheel share. A held hop button is acted on once a physics step, so
@@ -25,8 +26,10 @@ protected:
     virtual void HopByKey() = 0;
 
     bool IsSideOne() const { return side == WheelSide::LEFT; }
-    // The gamepad's actions, which are all false in a scene with no input hub.
-    static bool PadHeld(std::string_view action);
+    // The input hub, which is empty in a scene with none, and for a car that takes only a mode's own controls.
+    Ref<AlternativeInputManager> Pad() const;
+    // The gamepad's actions, which are all false without the hub.
+    bool PadHeld(std::string_view action) const;
     bool PadLowersThisWheel() const { return PadHeld(wheelLiftKeycode) && PadHeld("Hold For Lift Down"); }
 
     // Virtual buttons.

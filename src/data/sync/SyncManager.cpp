@@ -20,20 +20,28 @@ void Tell(const SyncManager::Outcome& outcome, bool succeeded) {
     if (outcome) Guard([&] { outcome(succeeded); });
 }
 
-void ReportGold(std::optional<TransactionData> transaction) {
-    const DeviceIDData report{
-        Device::UniqueIdentifier(), Settings().Gold.Get(), {}, std::move(transaction), Calendar::Now().ticks};
-    PhpRequest("DeviceIDSendGoldData").WithTokenAndNickname().AddBytesData(ToJson(report).Write()).Execute();
+// Fire and forget, as the Parts have it; the answer is only logged.
+template <class Request>
+void SendReport(Request& request, std::string action, Owner owner) {
+    request.WhenSuccess([action] { Log::Info("{}: done", action); })
+        .WhenError([action](int status) { Log::Info("{}: refused ({})", action, status); })
+        .Execute(owner);
 }
 
-// The server counts one install a player, so the report carries who sent it. Nobody waits for the answer.
-void CountInstall(const std::string& action, const std::string& uID) {
-    PhpRequest(action)
-        .WithToken()
-        .WithBody({{"uID", uID}})
-        .WhenSuccess([action] { Log::Info("{}: counted", action); })
-        .WhenError([action](int status) { Log::Info("{}: not counted ({})", action, status); })
-        .Execute();
+// A guest's report goes too, without identity: it is the device's balance.
+void ReportGold(std::optional<TransactionData> transaction, Owner owner) {
+    const DeviceIDData report{
+        Device::UniqueIdentifier(), Settings().Gold.Get(), {}, std::move(transaction), Calendar::Now().ticks};
+    PhpRequest request("DeviceIDSendGoldData");
+    request.WithTokenAndNickname().AddBytesData(ToJson(report).Write());
+    SendReport(request, "DeviceIDSendGoldData", owner);
+}
+
+// Without identity: the count is of installs on every device, a guest's too.
+void CountInstall(const std::string& action, const std::string& uID, Owner owner) {
+    PhpRequest request(action);
+    request.WithBody({{"uID", uID}});
+    SendReport(request, action, owner);
 }
 
 } // namespace
@@ -118,21 +126,21 @@ bool SyncManager::TemporaySaveData(const std::string& json) {
 }
 
 void SyncManager::UploadDeviceIDData() {
-    ReportGold({});
+    ReportGold({}, this);
 }
 
 void SyncManager::UploadTransaction(const std::string& transactionType, int gold) {
-    ReportGold(TransactionData{transactionType, Calendar::Now().ticks, gold, Settings().Gold.Get()});
+    ReportGold(TransactionData{transactionType, Calendar::Now().ticks, gold, Settings().Gold.Get()}, this);
 }
 
 void SyncManager::RateRim(const std::string& uIDcustomRim) {
     Log::Info("Rate rim: {}", uIDcustomRim);
-    CountInstall("UpRimsRate", uIDcustomRim);
+    CountInstall("UpRimsRate", uIDcustomRim, this);
 }
 
 void SyncManager::RateAccGroup(const std::string& uID) {
     Log::Info("Rate acc: {}", uID);
-    CountInstall("UpAcesorGrpRate", uID);
+    CountInstall("UpAcesorGrpRate", uID, this);
 }
 
 } // namespace rz

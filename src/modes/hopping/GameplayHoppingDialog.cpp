@@ -84,7 +84,6 @@ void GameplayHoppingDialog::RoundSetup() {
     GameSceneController::ins->HoppingRoundRespawn(Owned(this, [this] {
         if (IsClosed()) return;
         for (const auto& car : {CarManager::ins->PlayerCarController, CarManager::ins->OpponentCarController}) {
-            car->fixedMaxDistance = 0;
             car->CheckHeight = true;
             car->PlayAnimationHoppingpose();
         }
@@ -114,6 +113,10 @@ Routine GameplayHoppingDialog::CountDown() {
 void GameplayHoppingDialog::StartRound() {
     Log::Info("StartRound");
     stage = Stage::Running;
+    // The pose that the countdown takes is no hop.
+    for (const auto& car : {CarManager::ins->PlayerCarController, CarManager::ins->OpponentCarController}) {
+        car->fixedMaxDistance = 0;
+    }
     StartRoutine(this, RunTimer());
     if (isOnline) {
         _replay = StartRoutine(this, Replay());
@@ -137,8 +140,10 @@ Routine GameplayHoppingDialog::RunTimer() {
 
 Routine GameplayHoppingDialog::Replay() {
     Log::Info("StartOpponentOnlineHopping");
-    const std::vector<float>& hops = opponentHoppingData.lastHoppingData.Hops(round);
-    const std::vector<float>& pushes = opponentHoppingData.lastHoppingData.Pushes(round);
+    LastHoppingData& recording = opponentHoppingData.lastHoppingData;
+    const int played = recording.ReplayedRound(round);
+    const std::vector<float>& hops = recording.Hops(played);
+    const std::vector<float>& pushes = recording.Pushes(played);
     const auto takeDue = [this](const std::vector<float>& moments, size_t& counter) {
         if (counter < moments.size() && timeToEndRound <= moments[counter]) {
             ++counter;

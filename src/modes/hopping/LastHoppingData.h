@@ -26,6 +26,13 @@ struct LastHoppingData {
         return round == 1 ? PushDownSeconds1 : round == 2 ? PushDownSeconds2 : PushDownSeconds3;
     }
 
+    // A duel that was decided in two rounds has no third, and a rival that stood still there would lose it. So a third
+    // round plays again the one of the first two in which the player hopped more, the first if they are even.
+    int ReplayedRound(int round) const {
+        if (round != 3 || !HoppingSeconds3.empty() || !PushDownSeconds3.empty()) return round;
+        return HoppingSeconds2.size() > HoppingSeconds1.size() ? 2 : 1;
+    }
+
     bool operator==(const LastHoppingData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(LastHoppingData, (),

@@ -49,7 +49,9 @@ void GameSceneController::OnStart() {
         case GameTypes::FREE_RIDE: return SetupFreeride();
         case GameTypes::HOPPING: return SetupHopping();
         case GameTypes::DANCING:
-            if (dance == DanceControl::CLASSIC || dance == DanceControl::SHOW) SetupShowDance();
+            if (dance == DanceControl::CLASSIC || dance == DanceControl::SHOW || dance == DanceControl::SIMPLE) {
+                SetupShowDance();
+            }
             if (dance == DanceControl::RENEWAL) SetupRepeatorDance();
             return;
         case GameTypes::ONLINE_FREERIDE:
@@ -75,7 +77,13 @@ void GameSceneController::SpawnScene(const std::string& locationID, Action compl
 void GameSceneController::SpawnPlayer(Vector3 position, Quaternion rotation,
                                       std::function<void(CarSettings&)> spawned) {
     const auto failed = [] { Navigation().SceneFailed(GameEventsManager::ins->selectedLocation.locationID); };
-    CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, std::move(spawned), failed);
+    // A dance's move buttons are its only controls, and the pad presses them.
+    const bool dancing = gameType == GameTypes::DANCING;
+    const auto ready = [dancing, spawned = std::move(spawned)](CarSettings& car) {
+        car.GetComponent<BaseCarController>()->onScreenControlsOnly = dancing;
+        spawned(car);
+    };
+    CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, ready, failed);
 }
 
 void GameSceneController::SetupFreeride() {
@@ -147,6 +155,8 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
 }
 
 void GameSceneController::SpawnRival() {
+    // The duel's two controls are the only ones, for the pad too.
+    CarManager::ins->PlayerCarController->onScreenControlsOnly = true;
     const GameEventsManager& events = *GameEventsManager::ins;
     const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
     const auto ready = Owned(this, [this](CarSettings&) {

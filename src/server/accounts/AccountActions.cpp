@@ -21,7 +21,11 @@ Reply GetNickAndClub(Call& call) {
 
 Reply NoteDevice(Call& call, const Device& device) {
     if (!Text::IsPlainName(device.id)) throw Refusal(400, "That is no device's id");
-    Accounts::NoteDevice(call.Db(), call.Player(), device, call.Now());
+    if (call.caller) {
+        Accounts::NoteDevice(call.Db(), *call.caller, device, call.Now());
+    } else {
+        Accounts::NoteGuestDevice(call.Db(), device, call.Now());
+    }
     return Done();
 }
 
@@ -37,7 +41,8 @@ const Register<Endpoint> actions{
     {"FbLogin", Access::Player, FbLogin},
     {"GetNickAndClub", Access::Player, GetNickAndClub},
     {"RegisterDevice", Access::Player, RegisterDevice},
-    {"DeviceIDSendGoldData", Access::Player, DeviceIDSendGoldData},
+    // A guest's game reports its gold too.
+    {"DeviceIDSendGoldData", Access::Anyone, DeviceIDSendGoldData},
 };
 
 std::string ListPlayers(Order& order) {
@@ -50,7 +55,9 @@ std::string ListPlayers(Order& order) {
 
 std::string ListDevices(Order& order) {
     std::string lines = "device\tgold";
-    for (const Device& device : Accounts::Devices(order.Db(), order.Player(0))) {
+    const auto devices =
+        order.Text(0).empty() ? Accounts::GuestDevices(order.Db()) : Accounts::Devices(order.Db(), order.Player(0));
+    for (const Device& device : devices) {
         lines += fmt::format("\n{}\t{}", device.id, device.gold ? std::to_string(*device.gold) : "");
     }
     return lines;
@@ -65,7 +72,8 @@ std::string ResetPassword(Order& order) {
 
 const Register<Command> commands{
     {"players", "", "Lists the accounts", ListPlayers},
-    {"devices", "PLAYER", "Lists a player's devices, with the gold that each last reported", ListDevices},
+    {"devices", "[PLAYER]", "Lists a player's devices, or without one the guests', with the gold each last reported",
+     ListDevices},
     {"reset-password", "PLAYER", "Prints a new password and logs the player out everywhere", ResetPassword},
 };
 

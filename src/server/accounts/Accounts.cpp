@@ -11,6 +11,8 @@ constexpr std::string_view idPrefix = "Player";
 // The oldest give way, so that nobody can fill the tables.
 constexpr int loginsPerPlayer = 16;
 constexpr int devicesPerPlayer = 16;
+// Anyone may report a guest's device; the oldest make room.
+constexpr int guestDevices = 10000;
 
 const Register<Migration> schema{{10, R"(
     CREATE TABLE players (
@@ -30,6 +32,10 @@ const Register<Migration> schema{{10, R"(
         gold INTEGER,
         seen_at INTEGER NOT NULL,
         PRIMARY KEY (player, device));
+)"},
+                                 {11, R"(
+    CREATE TABLE guest_devices (device TEXT PRIMARY KEY, gold INTEGER, seen_at INTEGER NOT NULL);
+    CREATE INDEX guest_devices_by_time ON guest_devices (seen_at);
 )"}};
 
 Profile ProfileOf(const SqlRow& row) {
@@ -118,6 +124,25 @@ void NoteDevice(Database& db, UserId id, const Device& device, std::int64_t now)
         "DELETE FROM devices WHERE rowid IN "
         "(SELECT rowid FROM devices WHERE player = ? ORDER BY seen_at DESC, rowid DESC LIMIT -1 OFFSET ?)",
         id, devicesPerPlayer);
+}
+
+void NoteGuestDevice(Database& db, const Device& device, std::int64_t now) {
+    db.Execute(
+        "INSERT INTO guest_devices VALUES (?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET gold = coalesce(excluded.gold, gold), seen_at = excluded.seen_at",
+        device.id, device.gold, now);
+    db.Execute(
+        "DELETE FROM guest_devices WHERE rowid IN "
+        "(SELECT rowid FROM guest_devices ORDER BY seen_at DESC, rowid DESC LIMIT -1 OFFSET ?)",
+        guestDevices);
+}
+
+std::vector<Device> GuestDevices(Database& db) {
+    std::vector<Device> devices;
+    for (const SqlRow& row : db.Query("SELECT device, gold FROM guest_devices ORDER BY seen_at DESC, rowid DESC")) {
+        devices.push_back({row.Text(0), row.IsNull(1) ? std::nullopt : std::optional(row.Integer(1))});
+    }
+    return devices;
 }
 
 std::vector<Device> Devices(Database& db, UserId id) {

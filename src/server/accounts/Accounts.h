@@ -45,6 +45,9 @@ void RevokeToken(Database& db, std::string_view token);
 
 void NoteDevice(Database& db, UserId id, const Device& device, std::int64_t now);
 std::vector<Device> Devices(Database& db, UserId id);
+// The table `guest_devices`: those that report without a login, the latest first.
+void NoteGuestDevice(Database& db, const Device& device, std::int64_t now);
+std::vector<Device> GuestDevices(Database& db);
 
 } // namespace Accounts
 } // namespace rz::server

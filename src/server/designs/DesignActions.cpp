@@ -69,7 +69,7 @@ Reply List(Call& call, std::string_view kind, std::string_view sortingKey, std::
 }
 
 Reply CountInstall(Call& call, std::string_view kind) {
-    Designs::CountInstall(call.Db(), kind, call.Text("uID", 64), call.Player());
+    Designs::CountInstall(call.Db(), kind, call.Text("uID", 64), call.caller);
     return Done();
 }
 
@@ -134,11 +134,12 @@ const Register<Command> commands{
 const Register<Endpoint> actions{
     {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
     {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, maxDesignBytes},
-    // Anyone may look through what was published; counting an install needs the player.
+    // Anyone may look through what was published. The game counts an install without saying who, so a guest's
+    // counts too; one who does say counts once.
     {"GetRims", Access::Anyone, GetRims},
     {"GetAccessoriesGroups", Access::Anyone, GetAccessoriesGroups},
-    {"UpRimsRate", Access::Player, UpRimsRate},
-    {"UpAcesorGrpRate", Access::Player, UpAcesorGrpRate},
+    {"UpRimsRate", Access::Anyone, UpRimsRate},
+    {"UpAcesorGrpRate", Access::Anyone, UpAcesorGrpRate},
     // The links are the game's own pages, for guests too.
     {"GetAllCommunityGroups", Access::Anyone, GetAllCommunityGroups},
     {"AddNewCommunityGroup", Access::Operator, AddNewCommunityGroup},

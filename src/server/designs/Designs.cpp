@@ -66,12 +66,15 @@ std::vector<Design> List(Database& db, std::string_view kind, DesignSorting sort
     return page;
 }
 
-bool CountInstall(Database& db, std::string_view kind, std::string_view uid, UserId player) {
+bool CountInstall(Database& db, std::string_view kind, std::string_view uid, std::optional<UserId> player) {
     if (!Find(db, kind, uid)) return false;
-    if (db.QueryOne("SELECT 1 FROM design_installs WHERE kind = ? AND uid = ? AND player = ?", kind, uid, player)) {
-        return false;
+    if (player) {
+        if (db.QueryOne("SELECT 1 FROM design_installs WHERE kind = ? AND uid = ? AND player = ?", kind, uid,
+                        *player)) {
+            return false;
+        }
+        db.Execute("INSERT INTO design_installs VALUES (?, ?, ?)", kind, uid, *player);
     }
-    db.Execute("INSERT INTO design_installs VALUES (?, ?, ?)", kind, uid, player);
     db.Execute("UPDATE designs SET installs = installs + 1 WHERE kind = ? AND uid = ?", kind, uid);
     return true;
 }

@@ -27,8 +27,8 @@ std::optional<Design> Find(Database& db, std::string_view kind, std::string_view
 void Publish(Database& db, std::string_view kind, const Design& design, std::int64_t now);
 std::vector<Design> List(Database& db, std::string_view kind, DesignSorting sorting, std::string_view name,
                          std::int64_t from);
-// Once a player; false when it was counted already or there is no such design.
-bool CountInstall(Database& db, std::string_view kind, std::string_view uid, UserId player);
+// Once a player, and every time for a report of nobody; false when it was not counted or there is no such design.
+bool CountInstall(Database& db, std::string_view kind, std::string_view uid, std::optional<UserId> player);
 
 struct Link {
     std::string label, url, iconUrl;

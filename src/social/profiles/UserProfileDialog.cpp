@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "social/clubs/ClubsDialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/friends/GameFriendsDialog.h"
 #include "social/friends/SearchUsersDialog.h"
 #include "social/profiles/ChangeAvatarDialog.h"
@@ -30,6 +31,8 @@ void UserProfileDialog::OnOpen(const Params&) {
     Dialogs().CloseAllExcludingThis<UserProfileDialog>();
     if (GarageLinks::ins) GarageLinks::ins->EnableShowRoom(true);
     SocialManager& account = *SocialManager::ins;
+    // A new nickname arrives after its window has closed.
+    account.OnUpdateNickAndClubData.Subscribe(this, &UserProfileDialog::UpdateView);
     account.LoadFriendRequests(Owned(this, [this] { ShowFriendRequests(); }));
     account.LoadClubRequests({});
     if (account.CanIManageClubMembers()) account.LoadClubRequestsAdmin({});
@@ -110,6 +113,11 @@ void UserProfileDialog::ChangeAvatar() {
 void UserProfileDialog::OpenFriends() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
     Dialogs().Open<GameFriendsDialog>(true);
+}
+
+void UserProfileDialog::OpenNetworkFriends() {
+    if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
+    Dialogs().Open<FriendsDialog>(true);
 }
 
 void UserProfileDialog::OpenSearch() {

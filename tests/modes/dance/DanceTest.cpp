@@ -46,6 +46,43 @@ TEST_F(DanceTest, AChainBanksFiveAHitTimesItsMultiplierWhichStopsAtSix) {
     EXPECT_EQ(dance.CalculateHitPercent(), 0);
 }
 
+TEST_F(DanceTest, AFreestyleMoveMeetsAKickWithinAQuarterOfASecondEitherWay) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    GameplayDanceDialog& dance = Open(DanceControl::SIMPLE);
+    // Before the start a move only hops the car.
+    dance.PlayerPushButton(DanceMoves::HOP_FRONT);
+    RunSeconds(0.5);
+    EXPECT_EQ(dance.score + dance.temporaryScore, 0);
+    dance.gameStarted = true;
+
+    dance.SpawnItem();
+    RunSeconds(0.1);
+    dance.PlayerPushButton(DanceMoves::HOP_LEFT);
+    EXPECT_EQ(dance.temporaryScore, 5);
+    // Early: it waits for the kick.
+    RunSeconds(0.1);
+    dance.PlayerPushButton(DanceMoves::HOP_BACK);
+    RunSeconds(0.05);
+    dance.SpawnItem();
+    EXPECT_EQ(dance.temporaryScore, 10);
+    EXPECT_THAT(dance.hitsAccuracy, testing::ElementsAre(AllOf(Ge(59), Le(61)), AllOf(Ge(79), Le(81))));
+
+    // A kick that nothing meets banks the chain, and so does a move with no kick near it.
+    RunSeconds(0.3);
+    dance.SpawnItem();
+    RunSeconds(0.3);
+    EXPECT_EQ(dance.score, 10);
+    EXPECT_EQ(dance.temporaryScore, 0);
+    dance.SpawnItem();
+    dance.PlayerPushButton(DanceMoves::HOP_FULL);
+    dance.PlayerPushButton(DanceMoves::HOP_FULL);
+    RunSeconds(0.3);
+    EXPECT_EQ(dance.score, 15);
+    EXPECT_EQ(dance.temporaryScore, 0);
+    EXPECT_EQ(dance.hitsCount, 3);
+    EXPECT_EQ(dance.spawnedItemsCount, 4);
+}
+
 TEST_F(DanceTest, AClassicPressJudgesTheOldestMarkerByItsDistanceFromTheRing) {
     GameplayDanceDialog& dance = Open(DanceControl::CLASSIC);
     dance.gameStarted = true;
@@ -131,8 +168,7 @@ TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
         {"GameplayDanceDialog", {}},
         {"GameplayRepeatorDialog", {}},
     };
-    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::CLASSIC;
-    for (const auto& [name, param] : windows) {
+    const auto check = [this](const char* name, const Params& param) {
         Dialogs().Open(name, false, {}, param);
         RunSeconds(1.6);
         for (const std::string_view code : Translation::Codes) {
@@ -141,7 +177,12 @@ TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
         }
         Dialogs().CloseAllDialogs();
         RunSeconds(0.6);
-    }
+    };
+    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::CLASSIC;
+    for (const auto& [name, param] : windows) check(name, param);
+    // The freestyle dance has a panel and a hint of its own.
+    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::SIMPLE;
+    check("GameplayDanceDialog", {});
 }
 
 } // namespace
