@@ -41,6 +41,8 @@ void GameManager::OnCreate() {
     Navigation().To("Garage").WithParam("LoadingScreen", "MainMenu").GoBundledScene();
     if (UIManager::ins) UIManager::ins->uiparams = UIParams::GARAGE;
 
+    // The player's choice holds from one start to the next.
+    Service<Quality>().level = std::clamp(Settings().GraphicsQuality.Get(), 0, 2);
     Service<Quality>().vSyncCount = Settings().QualityVSync.Get();
     GraphicsSettingsDialog::ApplyAntialiasing();
     for (const char* permission :

@@ -11,6 +11,10 @@ std::string Find(std::string_view name) {
     return (name == Store ? "market://details?id=" : "https://") + link;
 }
 
+bool CanOpen(std::string_view name) {
+    return Device::CanOpenUrl(Find(name));
+}
+
 void Open(std::string_view name) {
     if (const std::string link = Find(name); !link.empty()) Device::OpenUrl(link);
 }

@@ -11,6 +11,8 @@ inline constexpr std::string_view Store = "store";
 
 // Empty when it is not set.
 std::string Find(std::string_view name);
+// Whether it is set and can be opened here.
+bool CanOpen(std::string_view name);
 void Open(std::string_view name);
 
 } // namespace rz::Links

@@ -13,7 +13,6 @@
 #include "data/settings/SettingsManager.h"
 #include "economy/wallet/CreditsManager.h"
 #include "platform/preferences/Preferences.h"
-#include "platform/render/Quality.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -93,8 +92,6 @@ void MainBootstrapper::Initialize() {
 
 void MainBootstrapper::Delayed() {
     Destroy(Object());
-    Settings().QualityRealtimeReflections.Set(0);
-    Service<Quality>().level = 0;
     if (Settings().FirstPrize.Get()) {
         Settings().LastLaunchTime.Set(Calendar::Now());
         Settings().FirstPrize.Set(false);

@@ -11,6 +11,7 @@
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -45,6 +46,8 @@ void PlatformManager::LoadExistData() {
 }
 
 void PlatformManager::CheckGameVersionAndLoadData() {
+    // An old build still plays, so the numbers do not wait for the answer.
+    GetCurrentGameVersionCode({});
     GameEventsManager::ins->FetchGameBalanceFromServer([] { CarManager::ins->GetShopCarsFromDB(SyncAtStart); });
 }
 
@@ -52,6 +55,7 @@ void PlatformManager::GetCurrentGameVersionCode(Action succes) {
     PhpRequest<std::string>("CurrentGameVersion")
         .WhenSuccess([succes](const std::string& reply) {
             const std::string_view current = Text::Trim(reply);
+            Log::Info("ApplicationVersion : {} request version  : {}", Version::Game, current);
             if (current != Version::Game) return Dialogs().OpenWith<OldVersionDialog>(current);
             if (succes) succes();
         })

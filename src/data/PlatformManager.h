@@ -5,7 +5,7 @@
 namespace rz {
 
 // Gives the game the numbers that the backend owns: first the copies on the device, then fresh ones. A request that
-// fails ends the chain in silence.
+// fails ends the chain in silence. Beside it, asks whether this build is still the newest.
 class PlatformManager : public Component {
 public:
     static inline Ref<PlatformManager> ins;

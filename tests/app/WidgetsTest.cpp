@@ -73,17 +73,19 @@ TEST_F(WidgetsTest, ATogglePanelFollowsTouchesAndItsOwner) {
     EXPECT_THAT(values, testing::ElementsAre(2, 0));
 }
 
-TEST_F(WidgetsTest, ALinkIsShownOnlyWhenItIsSetAndADelayedButtonRests) {
-    Files::Write(dataFolder / "config.ini", "links.store = org.example.game");
+TEST_F(WidgetsTest, ALinkIsShownOnlyWhenItIsSetAndCanOpenAndADelayedButtonRests) {
+    Files::Write(dataFolder / "config.ini",
+                 "links.store = https://example.org/game\nlinks.vk = market://details?id=a.b");
     Build(R"(<Canvas><Row>
                <Button component="LinkButton" setting="vk" text="No"/>
                <Button component="LinkButton CanvasGroup DelayedButton" canvasGroup="#" delayTime="2" setting="store"/>
              </Row></Canvas>)");
     playtest::Player().Play("expect not text \"No\"\ntap LinkButton\ntap LinkButton");
-    EXPECT_THAT(Device::OpenedUrls(), testing::Each("market://details?id=org.example.game"));
+    EXPECT_THAT(Device::OpenedUrls(), testing::Each("https://example.org/game"));
     EXPECT_EQ(Device::OpenedUrls().size(), 2u);
     EXPECT_GT(Time::Now(), 2);
     EXPECT_FALSE(Device::OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(Device::OpenUrl("market://details?id=a.b"));
 }
 
 TEST_F(WidgetsTest, OnlyOnePanelStaysOpen) {

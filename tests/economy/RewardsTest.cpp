@@ -49,6 +49,7 @@ TEST_F(RewardsTest, NoGiftIsLostToAnotherOrToAChangeOfWindows) {
 }
 
 TEST_F(RewardsTest, TheRatingIsAskedOnceAndTheGiftCarComesAfterLevel25) {
+    Files::Write(dataFolder / "config.ini", "links.store = https://example.org/game");
     struct Case {
         int from;
         bool asksForRating;
@@ -65,6 +66,16 @@ TEST_F(RewardsTest, TheRatingIsAskedOnceAndTheGiftCarComesAfterLevel25) {
         Dialogs().CloseAllDialogs();
     }
     EXPECT_THAT(Garage(), ElementsAre("CherryPie"));
+}
+
+// An application id names a page in a phone's store app, which a desktop has not.
+TEST_F(RewardsTest, TheRatingIsNotAskedForWhenTheStorePageCannotOpen) {
+    Files::Write(dataFolder / "config.ini", "links.store = org.example.game");
+    Settings().Experience.Set(19968 * 2);
+    GameManager::ins->GiveExperience(1);
+    EXPECT_TRUE(Dialogs().DialogIsOpened<LevelUpDialog>());
+    EXPECT_FALSE(Dialogs().DialogIsOpened<RateUsDialog>());
+    EXPECT_FALSE(Settings().RateUsShowed.Get());
 }
 
 TEST_F(RewardsTest, AnAchievementPaysOnceItIsReachedAndOnlyOnce) {

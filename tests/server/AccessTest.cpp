@@ -43,6 +43,13 @@ TEST_F(AccessTest, NoGuardedActionAcceptsAMissingTokenOrAnotherPlayers) {
     EXPECT_EQ(DumpDatabase(), before);
 }
 
+// All but the count of wrong codes, which rubbish is meant to raise.
+std::string WithoutMisses(std::string dump) {
+    for (size_t row; (row = dump.find("\npromo_misses ")) != std::string::npos;)
+        dump.erase(row, dump.find('\n', row + 1) - row);
+    return dump;
+}
+
 TEST_F(AccessTest, RubbishIsRefusedOrHarmlessAndTooMuchIsNotRead) {
     UploadGarage(ana, {CarRecordJson("car_1")});
     HttpHeaders headers = ana.Headers();
@@ -59,7 +66,7 @@ TEST_F(AccessTest, RubbishIsRefusedOrHarmlessAndTooMuchIsNotRead) {
             EXPECT_TRUE(status == 200 || status / 100 == 4) << status << " for " << body.substr(0, 9);
         }
         EXPECT_EQ(Send(Address(endpoint), headers, std::string(endpoint.maxBody + 1, ' ')).status, 413);
-        ASSERT_EQ(DumpDatabase(), before);
+        ASSERT_EQ(WithoutMisses(DumpDatabase()), before);
     }
     EXPECT_EQ(StatusOf(ana, "NoSuchAction"), 404);
     EXPECT_EQ(Send("UploadUserData", {}, std::string(1 << 20, ' ')).status, 413);

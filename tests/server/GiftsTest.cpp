@@ -1,40 +1,73 @@
+#include "platform/net/Protocol.h"
 #include "support/ServerTest.h"
 
 namespace rz::server {
 
-using GiftsTest = ServerTest;
+class GiftsTest : public ServerTest {
+protected:
+    // As the game asks: with a key, and for a code, from a device.
+    HttpResponse Gifts(std::string_view device, std::string_view key) {
+        return Send("CheckGifts", {{std::string(Protocol::RequestKeyHeader), std::string(key)}}, std::string(device));
+    }
+    HttpResponse Promo(std::string_view code, std::string_view device, const TestPlayer& player = {}) {
+        HttpHeaders headers = player.Headers();
+        headers[Protocol::DeviceHeader] = device;
+        return Send("CheckPromo", headers, std::string(code));
+    }
+};
 
-TEST_F(GiftsTest, AGiftGoesToItsDeviceOnce) {
+TEST_F(GiftsTest, AGiftGoesToItsDeviceOnceAndALostAnswerIsGivenItAgain) {
     Operate({"gift", "phone", "gold", "25"});
     Operate({"gift", "phone", "experience", "500"});
     RestartServer();
-    EXPECT_EQ(Send("CheckGifts", {}, "tablet").body, "[]");
-    const Json gifts = Json::Parse(Send("CheckGifts", {}, "phone").body);
+    EXPECT_EQ(Gifts("tablet", "t1").body, "[]");
+    // Without a key nothing is handed out, since nothing could give it again.
+    EXPECT_EQ(Send("CheckGifts", {}, "phone").status, 400);
+
+    const HttpResponse first = Gifts("phone", "p1");
+    const Json gifts = Json::Parse(first.body);
     ASSERT_EQ(gifts.Items()->size(), 2u);
     EXPECT_EQ(gifts.Items()->back().Write(), R"({"good":11,"amount":500,"deviceID":"phone","username":""})");
-    EXPECT_EQ(Send("CheckGifts", {}, "phone").body, "[]");
+    EXPECT_EQ(Gifts("phone", "p1").body, first.body);
+    EXPECT_EQ(Gifts("phone", "p2").body, "[]");
 }
 
-TEST_F(GiftsTest, ACodeLastsForItsUses) {
-    Operate({"promo", "low rider", "car", "Sorbet", "2"});
+TEST_F(GiftsTest, ACodePaysEachPlayerOnceAndLastsForItsUses) {
+    Operate({"promo", "low rider", "car", "Sorbet", "3"});
     Operate({"promo", "gone", "gold", "5"});
     Operate({"remove-promo", "gone"});
-    for (int use = 0; use < 2; ++use) {
-        const Json code = Json::Parse(Send("CheckPromo", {}, "LOWRIDER").body);
-        EXPECT_EQ(code["good"], Json(10));
-        EXPECT_EQ(code["extra"], Json("Sorbet"));
+    const std::tuple<const char*, const char*, TestPlayer, int> uses[] = {
+        {"LOWRIDER", "phone", {}, 200},   {"LOWRIDER", "phone", {}, 409},  {"LOWRIDER", "phone", ana, 200},
+        {"LOWRIDER", "tablet", ana, 409}, {"LOWRIDER", "tablet", {}, 200}, {"LOWRIDER", "laptop", bob, 404},
+        {"GONE", "laptop", bob, 404},
+    };
+    for (const auto& [code, device, player, status] : uses) {
+        const HttpResponse answer = Promo(code, device, player);
+        EXPECT_EQ(answer.status, status) << code << " " << device << " " << player.id;
+        if (status == 200) EXPECT_EQ(Json::Parse(answer.body)["extra"], Json("Sorbet"));
     }
-    for (const char* code : {"LOWRIDER", "GONE", "%"}) EXPECT_EQ(Send("CheckPromo", {}, code).status, 404) << code;
     EXPECT_EQ(Operate({"promos"}), "LOWRIDER: car Sorbet, uses left: 0");
+}
+
+TEST_F(GiftsTest, WrongCodesAreSlowedPerDeviceAndPerAddress) {
+    Operate({"promo", "right", "gold", "5", "10"});
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Promo(fmt::format("WRONG{}", guess), "phone").status, 404);
+    // Even the right code waits, from the device and from any other at its address.
+    EXPECT_EQ(Promo("RIGHT", "phone").status, 429);
+    EXPECT_EQ(Promo("RIGHT", "tablet").status, 429);
+    AdvanceServerClock(61);
+    EXPECT_EQ(Promo("RIGHT", "tablet").status, 200);
 }
 
 TEST_F(GiftsTest, TheHolidayIsTheOperatorsAndMistakesChangeNothing) {
     EXPECT_EQ(Ask(nobody, "CheckHolidays"), Json(0));
     Operate({"holiday", "easter"});
     const std::string before = DumpDatabase();
-    const std::vector<std::string> mistakes[] = {{"holiday", "birthday"},        {"gift", "phone", "money", "5"},
-                                                 {"gift", "phone", "gold", "0"}, {"promo", " ", "gold", "5"},
-                                                 {"promo", "A", "car", "../x"},  {"promo", "A", "respect", "5"}};
+    const std::vector<std::string> mistakes[] = {
+        {"holiday", "birthday"},        {"gift", "phone", "money", "5"}, {"gift", "phone", "gold", "0"},
+        {"promo", " ", "gold", "5"},    {"promo", "A", "car", "../x"},   {"promo", "A", "respect", "5"},
+        {"promo", "A", "car", "Hover"},
+    };
     for (const auto& words : mistakes) EXPECT_THROW(Operate(words), Error) << words.back();
     EXPECT_EQ(DumpDatabase(), before);
     EXPECT_EQ(Ask(nobody, "CheckHolidays"), Json(4));

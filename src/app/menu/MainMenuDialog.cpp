@@ -8,6 +8,7 @@
 #include "app/navigation/LoadingScreen.h"
 #include "audio/music/MusicManager.h"
 #include "backend/account/SocialManager.h"
+#include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
@@ -43,6 +44,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     SocialManager::ins->loadUser();
     SocialManager::ins->CheckCarsForRemove();
     GameManager::ins->CheckLastLanunch();
+    PendingRequests::Resume();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();
     if (MusicManager::ins) MusicManager::ins->Pause();

@@ -10,7 +10,7 @@ RZ_COMPONENT(ShownWithLink);
 RZ_COMPONENT(LinkButton);
 
 void ShownWithLink::OnCreate() {
-    if (!_setting.empty() && Links::Find(_setting).empty()) Object().SetActive(false);
+    if (!_setting.empty() && !Links::CanOpen(_setting)) Object().SetActive(false);
 }
 
 void LinkButton::OnPointerClick(const PointerEvent&) {

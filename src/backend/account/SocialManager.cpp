@@ -104,6 +104,8 @@ void SocialManager::LoginToBackend(const PlayerModel& profile, Action otherCallb
             const std::string nickname = reply["Nickname"].Text().value_or("");
             if (Text::IsPlainName(nickname)) Settings().nickname.Set(nickname);
             GetUserNickAndClub();
+            // The check at start knew only the device; this account may be blocked too.
+            CheckBan();
             RegisterDevice();
             SyncManager::ins->DownloadCloudUserData([otherCallback](bool downloaded) {
                 if (downloaded && otherCallback) otherCallback();

@@ -4,6 +4,7 @@
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialog.h"
+#include "app/utilities/Digits.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -36,7 +37,7 @@ void CarShopDialog::UpdateView() {
                                         {oldGoldCost, car->goldCost},
                                         {moneyCost, car->moneyCost},
                                         {newCostWithDiscount, CarManager::GetCostWithDiscount(*car)}}) {
-        label->SetText(std::to_string(amount));
+        label->SetText(Digits::Grouped(amount));
     }
     carUnlockLevel->SetTranslated("<color=#FF4858FF> {0} </color> LEVEL", car->unlockLevel);
     normalCostPanel->SetActive(car->discount <= 0);

@@ -1,17 +1,38 @@
 #include "economy/gifts/GiftsManager.h"
 
 #include "app/UIManager.h"
-#include "backend/client/PhpRequest.h"
+#include "backend/client/PendingRequests.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/Gift.h"
 #include "economy/gifts/Prizes.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/json/CompleteJson.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/translation/Translation.h"
 
 namespace rz {
+
+namespace {
+
+constexpr std::string_view giftsList = "gifts", giftsSubject = "gifts";
+
+const PendingRequests::Settles giftsTaken{
+    "CheckGifts", [](PendingRequests::Settlement& settled) {
+        if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
+        std::optional<std::vector<Gift>> gifts;
+        try {
+            gifts = FromCompleteJson<std::vector<Gift>>(Json::Parse(*settled.reply.RawData));
+        } catch (const Error& error) {
+            Log::Warning("The gifts cannot be read: {}", error.what());
+        }
+        if (!gifts) return false;
+        for (const Gift& gift : *gifts) GiftsManager::Pay(gift);
+        return true;
+    }};
+
+} // namespace
 
 RZ_COMPONENT(GiftsManager);
 
@@ -20,13 +41,12 @@ void GiftsManager::OnCreate() {
 }
 
 void GiftsManager::CheckGifts() {
-    PhpRequest<std::vector<Gift>>("CheckGifts")
-        .AddBytesData(Device::UniqueIdentifier())
-        .WhenSuccess([](const std::optional<std::vector<Gift>>& gifts) {
-            if (!gifts) return;
-            for (const Gift& gift : *gifts) Pay(gift);
-        })
-        .Execute(this);
+    // One ask at a time: the one that waits is asked again, and gets the same gifts.
+    if (PendingRequests::IsWaiting(giftsSubject)) return PendingRequests::Resend(giftsList);
+    PendingRequests::Start({.action = "CheckGifts",
+                            .body = Device::UniqueIdentifier(),
+                            .list = std::string(giftsList),
+                            .subject = std::string(giftsSubject)});
 }
 
 void GiftsManager::Pay(const Gift& gift) {

@@ -7,7 +7,6 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/gifts/Prizes.h"
 #include "economy/gifts/SelectGiftDialog.h"
-#include "platform/device/Device.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,7 +18,6 @@ constexpr int firstRatingLevel = 3;
 // The car comes with the step out of this level.
 constexpr int giftCarLevel = 25;
 constexpr const char* giftCar = "CherryPie";
-constexpr const char* ownStorePage = "market://details?id=org.ruziruza.game";
 
 bool ClaimGiftCar() {
     if (Settings().HasGift25LvlCar.Get()) return false;
@@ -34,7 +32,10 @@ RZ_COMPONENT(RateUsDialog);
 
 void LevelUpDialog::OnOpen(const Params&) {
     const int level = GameManager::ins->GetCurrentLevel();
-    if (level + 1 >= firstRatingLevel && !Settings().RateUsShowed.Get()) Dialogs().Open<RateUsDialog>();
+    // A prompt with no store page to open would only be in the way.
+    if (level + 1 >= firstRatingLevel && !Settings().RateUsShowed.Get() && Links::CanOpen(Links::Store)) {
+        Dialogs().Open<RateUsDialog>();
+    }
     if (level >= giftCarLevel && !Settings().HasGift25LvlCar.Get()) {
         Prizes::Give(CurrencyItemID::CAR_ITEM, giftCar, 1, {}, {}, ClaimGiftCar);
     }
@@ -65,8 +66,7 @@ void RateUsDialog::OnOpen(const Params&) {
 }
 
 void RateUsDialog::RateUs() {
-    const std::string page = Links::Find(Links::Store);
-    Device::OpenUrl(page.empty() ? ownStorePage : page);
+    Links::Open(Links::Store);
     Close();
 }
 

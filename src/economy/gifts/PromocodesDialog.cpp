@@ -1,13 +1,16 @@
 #include "economy/gifts/PromocodesDialog.h"
 
-#include "backend/client/PhpRequest.h"
+#include <algorithm>
+
+#include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/Gift.h"
-#include "economy/gifts/GiftsManager.h"
 #include "economy/gifts/Prizes.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/json/CompleteJson.h"
+#include "platform/net/Protocol.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
@@ -17,6 +20,7 @@ namespace rz {
 namespace {
 
 constexpr const char* statusFade = "alphaAnim";
+constexpr std::string_view giftsList = "gifts";
 
 std::string TransactionOf(const PromoCode& promo) {
     switch (promo.good) {
@@ -26,6 +30,30 @@ std::string TransactionOf(const PromoCode& promo) {
         default: return "PROMO CAR" + promo.extra;
     }
 }
+
+// A code's use is paid where it is claimed: a car only once it is built, so a kill before then asks again.
+const PendingRequests::Settles codeUsed{
+    "CheckPromo", [](PendingRequests::Settlement& settled) {
+        if (!settled.reply.IsSuccess()) return true;
+        std::optional<PromoCode> promo;
+        try {
+            if (settled.reply.RawData) promo = FromCompleteJson<PromoCode>(Json::Parse(*settled.reply.RawData));
+        } catch (const Error&) {
+        }
+        if (!promo) return false;
+        using enum CurrencyItemID;
+        const CurrencyItemID paid[] = {GOLD_CURRENCY_ITEM_ID, MONEY_CURRENCY_ITEM_ID, EXPERIENCE, CAR_ITEM};
+        if (promo->amount <= 0 || std::ranges::count(paid, promo->good) == 0) return true;
+        settled.deferred = true;
+        const std::string key = settled.key;
+        const auto report = [promo = *promo] {
+            SyncManager::ins->UploadTransaction(TransactionOf(promo),
+                                                promo.good == CurrencyItemID::CAR_ITEM ? 1 : promo.amount);
+        };
+        Prizes::Give(promo->good, promo->extra, promo->amount, report, {},
+                     [key] { return PendingRequests::Claim(key); });
+        return true;
+    }};
 
 } // namespace
 
@@ -37,34 +65,38 @@ void PromocodesDialog::ChehckPromo() {
     if (Time::Now() <= lastPush + delay) return ShowStatusMessage("Try later", _laterColor);
 
     ShowStatusMessage("Wait", _waitColor);
-    const Action refuse = Owned(this, [this] { ShowStatusMessage("Promocode Expired ", _refusedColor); });
-    const Action clear = Owned(this, [this] {
-        StatusText->SetText({});
-        InputField->SetText({});
-    });
-    PhpRequest<PromoCode>("CheckPromo")
-        .AddBytesData(changedPromo)
-        .WhenSuccess([=](const std::optional<PromoCode>& promo) {
-            promo && promo->amount > 0 ? PromocodeResult(*promo, clear, refuse) : refuse();
-        })
-        .WhenError(refuse)
-        .Execute(GiftsManager::ins);
-    Log::Info("ChehckPromo");
     lastPush = Time::Now();
+    Log::Info("ChehckPromo");
+    const std::string subject = "promo " + changedPromo;
+    // The same code, asked again while its answer is awaited, is the same use.
+    if (PendingRequests::IsWaiting(subject)) {
+        return PendingRequests::Resend(giftsList, Owned(this, [this, subject] {
+                                           if (!PendingRequests::IsWaiting(subject)) StatusText->SetText({});
+                                       }));
+    }
+    HttpHeaders identity = PhpClient::Token();
+    identity[Protocol::DeviceHeader] = Device::UniqueIdentifier();
+    PendingRequests::Start({.action = "CheckPromo",
+                            .body = changedPromo,
+                            .identity = std::move(identity),
+                            .list = std::string(giftsList),
+                            .subject = subject},
+                           this, [this](const PhpReply& reply) { Answered(reply); });
+}
+
+void PromocodesDialog::Answered(const PhpReply& reply) {
+    if (reply.Status == 429) return ShowStatusMessage("Try later", _laterColor);
+    std::optional<PromoCode> promo;
+    if (reply.IsSuccess() && reply.RawData)
+        Guard([&] { promo = FromCompleteJson<PromoCode>(Json::Parse(*reply.RawData)); });
+    if (!promo || promo->amount <= 0) return ShowStatusMessage("Promocode Expired ", _refusedColor);
+    StatusText->SetText({});
+    InputField->SetText({});
 }
 
 void PromocodesDialog::PastPromo() {
     InputField->SetText(Device::ClipboardText());
     ChehckPromo();
-}
-
-void PromocodesDialog::PromocodeResult(const PromoCode& promo, Action given, Action failed) {
-    const auto report = [promo, given] {
-        SyncManager::ins->UploadTransaction(TransactionOf(promo),
-                                            promo.good == CurrencyItemID::CAR_ITEM ? 1 : promo.amount);
-        given();
-    };
-    Prizes::Give(promo.good, promo.extra, promo.amount, report, std::move(failed));
 }
 
 void PromocodesDialog::ShowStatusMessage(const std::string& message, Color color) {

@@ -7,9 +7,9 @@ namespace rz {
 class Button;
 class Label;
 class TextField;
-struct PromoCode;
+struct PhpReply;
 
-// A code that has been sent is paid even if this window closes before the answer.
+// A code that has been sent is paid even if this window closes, or the game is killed, before the answer.
 class PromocodesDialog : public BasePopUpDialog {
 public:
     void ChehckPromo();
@@ -17,7 +17,7 @@ public:
     void ShowStatusMessage(const std::string& message, Color color);
 
 private:
-    static void PromocodeResult(const PromoCode& promo, Action given, Action failed);
+    void Answered(const PhpReply& reply);
 
     Ref<TextField> InputField;
     Ref<Label> StatusText;

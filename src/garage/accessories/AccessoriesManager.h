@@ -86,10 +86,12 @@ public:
     void SaveGroup(std::string name, std::vector<AccessoriesData> parts);
     void RemoveAccessoriesGroup();
     void AddAccGroupForRate(const std::string& accGroupID);
-    // A page of the groups that players published; a reply that does not decode is dropped.
+    // A page of the groups that players published; a reply that does not decode is dropped. `failed` runs when the
+    // backend could not be asked or did not answer.
     static void LoadComunityAccessoriesGroups(Owner owner,
                                               std::function<void(std::vector<SharedAccessoriesGroup>)> callback,
-                                              int indexFrom, SearchSorting sorting, const std::string& accName);
+                                              int indexFrom, SearchSorting sorting, const std::string& accName,
+                                              Action failed = {});
     // Tells the player how it went.
     void PublishAccessoriesGroup(const SharedAccessoriesGroup& group);
     void SpawnAccessoriesGroupsPreview(const AccGrpData& group);

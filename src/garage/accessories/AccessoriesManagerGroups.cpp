@@ -68,17 +68,19 @@ void AccessoriesManager::AddAccGroupForRate(const std::string& accGroupID) {
 
 void AccessoriesManager::LoadComunityAccessoriesGroups(
     Owner owner, std::function<void(std::vector<SharedAccessoriesGroup>)> callback, int indexFrom,
-    SearchSorting sorting, const std::string& accName) {
+    SearchSorting sorting, const std::string& accName, Action failed) {
     if (!callback) return;
-    PhpRequest<std::vector<SharedAccessoriesGroup>>("GetAccessoriesGroups")
-        .WithTokenAndNickname()
-        .WithBody({{"indexFrom", indexFrom},
-                   {"Sorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
-                   {"AccName", accName}})
-        .WhenSuccess([callback](const std::optional<std::vector<SharedAccessoriesGroup>>& page) {
-            if (page) callback(*page);
-        })
-        .Execute(owner);
+    const bool sent = PhpRequest<std::vector<SharedAccessoriesGroup>>("GetAccessoriesGroups")
+                          .WithTokenAndNickname()
+                          .WithBody({{"indexFrom", indexFrom},
+                                     {"Sorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
+                                     {"AccName", accName}})
+                          .WhenSuccess([callback](const std::optional<std::vector<SharedAccessoriesGroup>>& page) {
+                              if (page) callback(*page);
+                          })
+                          .WhenError(failed)
+                          .Execute(owner);
+    if (!sent && failed) failed();
 }
 
 void AccessoriesManager::PublishAccessoriesGroup(const SharedAccessoriesGroup& group) {

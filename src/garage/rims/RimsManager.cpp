@@ -323,17 +323,19 @@ void RimsManager::SpawnDefaultRim() {
 }
 
 void RimsManager::LoadComunityRims(Owner owner, std::function<void(std::vector<SharedRim>)> callback, int indexFrom,
-                                   SearchSorting sorting, const std::string& rimName) {
+                                   SearchSorting sorting, const std::string& rimName, Action failed) {
     if (!callback) return;
-    PhpRequest<std::vector<SharedRim>>("GetRims")
-        .WithTokenAndNickname()
-        .WithBody({{"indexFrom", indexFrom},
-                   {"RimsSorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
-                   {"RimName", rimName}})
-        .WhenSuccess([callback](const std::optional<std::vector<SharedRim>>& page) {
-            if (page) callback(*page);
-        })
-        .Execute(owner);
+    const bool sent = PhpRequest<std::vector<SharedRim>>("GetRims")
+                          .WithTokenAndNickname()
+                          .WithBody({{"indexFrom", indexFrom},
+                                     {"RimsSorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
+                                     {"RimName", rimName}})
+                          .WhenSuccess([callback](const std::optional<std::vector<SharedRim>>& page) {
+                              if (page) callback(*page);
+                          })
+                          .WhenError(failed)
+                          .Execute(owner);
+    if (!sent && failed) failed();
 }
 
 void RimsManager::PublishRim(const SharedRim& sharedRim) {

@@ -61,8 +61,9 @@ public:
     static std::vector<RimData> AllRims();
     static void SetAllRims(const std::vector<RimData>& rims);
     static std::string NewRimID();
+    // A page of the rims that players published; `failed` runs when the backend could not be asked or did not answer.
     static void LoadComunityRims(Owner owner, std::function<void(std::vector<SharedRim>)> callback, int indexFrom,
-                                 SearchSorting sorting, const std::string& rimName);
+                                 SearchSorting sorting, const std::string& rimName, Action failed = {});
     void PublishRim(const SharedRim& sharedRim);
 
     void OnCreate() override;

@@ -54,11 +54,13 @@ Vector2 ButtonPosSaver::DefaultSize() const {
 }
 
 void ButtonPosSaver::LoadButtonPos() {
+    _placed = true;
     const auto stored = Settings().GetUIButtonPos(buttonType);
     if (stored && IsFinite({stored->pos, stored->size.x})) Place(stored->pos, stored->size.x / DefaultSize().x);
 }
 
-void ButtonPosSaver::SaveButtonPosAndSize() const {
+void ButtonPosSaver::SaveButtonPosAndSize() {
+    if (!_placed) LoadButtonPos();
     Settings().SetUIButtonPos(buttonType, {Vector2(Object().LocalPosition()), DefaultSize() * Object().LocalScale().x});
 }
 
@@ -67,6 +69,7 @@ void ButtonPosSaver::SetupSize(float factor) {
 }
 
 void ButtonPosSaver::Place(Vector2 position, float scale) {
+    _placed = true;
     Object().SetLocalScale(Vector3(glm::clamp(scale, smallest, largest)));
     Object().SetLocalPosition({position, 0});
     if (!Object().ActiveInHierarchy()) return;

@@ -14,7 +14,8 @@ public:
     void OnFrame() override;
 
     void LoadButtonPos();
-    void SaveButtonPosAndSize() const;
+    // A control that has not started yet keeps what is stored for it.
+    void SaveButtonPosAndSize();
     void SetDefaultPosAndSize() { Place({}, 1); }
     void SetupSize(float factor);
     void MoveBy(Vector2 screenPixels);
@@ -28,6 +29,7 @@ private:
     // An editable copy: it is dragged, and what is in it takes no touches.
     bool isSaver = false;
     Vector2 _screenSize;
+    bool _placed = false;
 
     BOOST_DESCRIBE_CLASS(ButtonPosSaver, (Component), (), (), (buttonType, isSaver))
 };

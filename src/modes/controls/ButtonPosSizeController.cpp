@@ -11,7 +11,7 @@ RZ_COMPONENT(ButtonPosSizeController);
 
 std::vector<Ref<ButtonPosSaver>> ButtonPosSizeController::Buttons() const {
     auto buttons = Object().GetComponentsInChildren<ButtonPosSaver>();
-    std::erase_if(buttons, [](const Ref<ButtonPosSaver>& button) { return !button->IsActiveAndEnabled(); });
+    std::erase_if(buttons, [](const Ref<ButtonPosSaver>& button) { return !button->Enabled(); });
     return buttons;
 }
 

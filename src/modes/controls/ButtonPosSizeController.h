@@ -17,7 +17,7 @@ public:
     void SetupDefaults();
 
 private:
-    // Those that are shown.
+    // Also those that the steering type hides, so that a reset reaches them.
     std::vector<Ref<ButtonPosSaver>> Buttons() const;
 
     Ref<ButtonPosSaver> selectedButton;

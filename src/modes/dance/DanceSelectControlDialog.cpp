@@ -9,13 +9,16 @@ namespace rz {
 
 RZ_COMPONENT(DanceSelectControlDialog);
 
-// The simple dance is not offered: no scene sets one up.
 void DanceSelectControlDialog::SelectClassicDance() {
     Select(static_cast<int>(DanceControl::CLASSIC));
 }
 
 void DanceSelectControlDialog::SelectShowDance() {
     Select(static_cast<int>(DanceControl::SHOW));
+}
+
+void DanceSelectControlDialog::SelectSimpleMode() {
+    Select(static_cast<int>(DanceControl::SIMPLE));
 }
 
 void DanceSelectControlDialog::SelectRenewalDance() {

@@ -9,13 +9,14 @@ class DanceSelectControlDialog : public BasePopUpDialog {
 public:
     void SelectClassicDance();
     void SelectShowDance();
+    void SelectSimpleMode();
     void SelectRenewalDance();
 
 private:
     void Select(int control);
 
     BOOST_DESCRIBE_CLASS(DanceSelectControlDialog, (BasePopUpDialog),
-                         (SelectClassicDance, SelectShowDance, SelectRenewalDance), (), ())
+                         (SelectClassicDance, SelectShowDance, SelectSimpleMode, SelectRenewalDance), (), ())
 };
 
 } // namespace rz

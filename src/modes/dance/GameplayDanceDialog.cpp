@@ -33,6 +33,14 @@ void GameplayDanceDialog::OnOpen(const Params&) {
     tapToStartPanel->SetActive(true);
     classicModePanel->SetActive(Control() == DanceControl::CLASSIC);
     showModePanel->SetActive(Control() == DanceControl::SHOW);
+    simpleModePanel->SetActive(Control() == DanceControl::SIMPLE);
+    if (Control() == DanceControl::SIMPLE) {
+        startHint->SetTranslated(
+            "Hop any way you like on the beat: every move on a beat adds to your chain, and ten in "
+            "a row raise its multiplier. A beat without a move, or a move between beats, banks it.");
+        beatIndicator->Object().SetLocalScale(Vector3(0));
+        beatApproach->SetBorder(5, indicatorColorBlue.WithAlpha(0));
+    }
     for (const auto& item : danceClassicItems) item->danceDialog = this;
     for (const auto& item : danceShowItems) item->danceDialog = this;
     spawner = GetComponent<MusicalItemsSpawnManager>();
@@ -47,6 +55,10 @@ void GameplayDanceDialog::OnOpen(const Params&) {
 
 // The pause all but stops game time, and so the dance's clock: the music waits with it.
 void GameplayDanceDialog::OnFrame() {
+    if (gameStarted && Control() == DanceControl::SIMPLE) {
+        CloseLateBeats();
+        ShowNextBeat();
+    }
     MusicManager& music = *MusicManager::ins;
     const bool paused = Time::Scale() < 0.01f;
     if (paused && gameStarted && music.IsPlaying()) {
@@ -138,6 +150,10 @@ void GameplayDanceDialog::SpawnItem() {
         const auto item = FreeItem(danceShowItems);
         if (!item) return;
         item->Spwan();
+    } else if (Control() == DanceControl::SIMPLE) {
+        if (spawner) spawner->delay = simpleBeatInterval;
+        ++spawnedItemsCount;
+        return Beat();
     } else {
         return;
     }
@@ -148,6 +164,7 @@ void GameplayDanceDialog::SpawnItem() {
 
 void GameplayDanceDialog::PlayerPushButton(DanceMoves move) {
     if (playerCar) playerCar->Hop(move);
+    if (Control() == DanceControl::SIMPLE) return MoveOnBeat();
     if (SpawnedButtonsArray.empty()) return IndicatorPulse(indicatorColorRed);
     const Ref<ClassicDanceItem> marker = SpawnedButtonsArray.front();
     // Judged, whatever the outcome: it leaves the queue.
@@ -206,10 +223,11 @@ void GameplayDanceDialog::CalculationRewards(const DanceResult& result) {
 }
 
 void GameplayDanceDialog::IndicatorPulse(Color color) {
+    const Ref<Image> indicator = Control() == DanceControl::SIMPLE ? beatIndicator : classicDanceIndicator;
     KillTweens("Indicator");
-    classicDanceIndicator->Object().SetLocalScale(Vector3(0));
-    classicDanceIndicator->SetColor(color);
-    TweenScale(this, classicDanceIndicator->Object(), Vector3(1.3f), indicatorDuration)
+    indicator->Object().SetLocalScale(Vector3(0));
+    indicator->SetColor(color);
+    TweenScale(this, indicator->Object(), Vector3(1.3f), indicatorDuration)
         .Loops(2, LoopType::BackAndForth)
         .Id("Indicator");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/dialogs/BaseDialog.h"
 #include "car/hydraulics/HydraulicTypes.h"
 #include "modes/dance/DanceResult.h"
@@ -18,8 +20,9 @@ class ProgressBar;
 class ShowDanceItem;
 class Widget;
 
-// The classic and the show dance: targets come on the beats of the music, a hit adds 5 to the chain, ten hits in a
-// chain raise its multiplier, and a miss banks the chain into the score. The targets are in DanceItems.cpp.
+// The classic, the show and the simple dance: targets come on the beats of the music, a hit adds 5 to the chain, ten
+// hits in a chain raise its multiplier, and a miss banks the chain into the score. The targets are in DanceItems.cpp;
+// the simple dance's beats, which any move meets, in SimpleDance.cpp.
 class GameplayDanceDialog : public BaseDialog {
 public:
     float classicDanceSpawnInterval = 1.2f;
@@ -30,6 +33,10 @@ public:
     float textShowDuration = 0.5f;
     Color indicatorColorBlue;
     Color indicatorColorRed;
+    // How far from a beat of the simple dance a move may come, either way.
+    float beatWindow = 0.25f;
+    // The least time between two of its beats.
+    float simpleBeatInterval = 0.45f;
 
     int score = 0;
     int temporaryScore = 0;
@@ -69,6 +76,14 @@ private:
     Routine DanceUpdate();
     void ShowProgress();
     void IndicatorPulse(Color color);
+    void Beat();
+    void MoveOnBeat();
+    void CloseLateBeats();
+    void ShowNextBeat();
+    int OnBeatPercent(double offBy) const;
+    void HitBeat(int percent);
+    void MissBeat(std::string_view why);
+    void ShowBeatText(std::string text, Color color);
     void Burst(const Ref<Image>& ring);
     void PercentText(int percent);
     template <class Item>
@@ -77,6 +92,14 @@ private:
     Ref<SceneObject> tapToStartPanel;
     Ref<SceneObject> classicModePanel;
     Ref<SceneObject> showModePanel;
+    Ref<SceneObject> simpleModePanel;
+    Ref<Label> startHint;
+    // Pulses on each beat of the simple dance.
+    Ref<Image> beatRing;
+    Ref<Image> beatIndicator;
+    // Closes on the ring as the next beat is due, at the pace of the last two.
+    Ref<Image> beatApproach;
+    Ref<Label> beatText;
     Ref<Image> classicDanceIndicator;
     // Bursts from the ring when a marker is met on time.
     Ref<Image> particlesIndicator;
@@ -99,14 +122,20 @@ private:
     Ref<BaseCarController> playerCar;
     // The music that the pause holds.
     bool _heldMusic = false;
+    // In game time: a beat that no move has met yet, and a move that came before its beat.
+    std::optional<double> _openBeat;
+    std::optional<double> _earlyMove;
+    std::optional<double> _lastBeat;
+    double _beatInterval = 1;
 
     BOOST_DESCRIBE_CLASS(GameplayDanceDialog, (BaseDialog),
                          (classicDanceSpawnInterval, chainLenghtForMultipler, maxMultiplerLevel, indicatorDuration,
-                          textShowDuration, indicatorColorBlue, indicatorColorRed, score, temporaryScore,
-                          multiplerLevel, chainHitsCount, hitsCount, spawnedItemsCount, hitsAccuracy, accuracy,
-                          percentsOfHits, SpawnedButtonsArray, gameStarted, StartDance, Pause),
+                          textShowDuration, indicatorColorBlue, indicatorColorRed, beatWindow, simpleBeatInterval,
+                          score, temporaryScore, multiplerLevel, chainHitsCount, hitsCount, spawnedItemsCount,
+                          hitsAccuracy, accuracy, percentsOfHits, SpawnedButtonsArray, gameStarted, StartDance, Pause),
                          (),
-                         (tapToStartPanel, classicModePanel, showModePanel, classicDanceIndicator, particlesIndicator,
+                         (tapToStartPanel, classicModePanel, showModePanel, simpleModePanel, startHint, beatRing,
+                          beatIndicator, beatApproach, beatText, classicDanceIndicator, particlesIndicator,
                           percentsTextAnimation, PushParticels, timeToEndGameText, percentOfHitsText, scoreText,
                           tempScoreText, tempScoreMultiplerText, percentOfAccuracyText, percentOfHitsSlider,
                           percentOfAccuracySlider, laneStart, laneJudge, laneEnd, danceClassicItems, danceShowItems))

@@ -35,7 +35,6 @@ void GraphicsSettingsDialog::OnOpen(const Params&) {
     using Self = GraphicsSettingsDialog;
     offer("VSync", *VSync, Settings().QualityVSync.Get(), &Self::OnChangeVSync);
     offer("Shadows", *Shadows, Settings().QualityShadows.Get(), &Self::OnChangeShadows);
-    offer("Reflections", *Reflections, Settings().QualityRealtimeReflections.Get(), &Self::OnChangeRealtimeReflections);
     offer("AntiAliasing", *AntiAliasing, Settings().QualityAntialiasing.Get(), &Self::OnChangeAntialiasing);
     offer("Quality", *_quality, Service<Quality>().level, &Self::OnChangeGraphics);
 }
@@ -71,15 +70,8 @@ void GraphicsSettingsDialog::OnChangeShadows(int option) {
     GameManager::ins->GraphicSettingsChanged();
 }
 
-void GraphicsSettingsDialog::OnChangeRealtimeReflections(int option) {
-    Log::Info("OnChangeRealtimeReflections: {}", option);
-    Settings().QualityRealtimeReflections.Set(option);
-    GameManager::ins->GraphicSettingsChanged();
-}
-
 void GraphicsSettingsDialog::OnChangeGraphics(int level) {
     Log::Info("OnChangeGraphics: {}", level);
-    ShowWarningDialog();
     Service<Quality>().level = level;
     Settings().GraphicsQuality.Set(level);
 }

@@ -19,7 +19,6 @@ public:
     void OnChangeAntialiasing(int option);
     void OnChangeVSync(int count);
     void OnChangeShadows(int option);
-    void OnChangeRealtimeReflections(int option);
     void OnChangeGraphics(int level);
     void SparksActive(bool on);
     void PostEffectsActive(bool on);
@@ -33,7 +32,6 @@ private:
     Ref<TogglePanel> AntiAliasing;
     Ref<TogglePanel> Shadows;
     Ref<TogglePanel> VSync;
-    Ref<TogglePanel> Reflections;
     Ref<Toggle> sparksToggle;
     Ref<Toggle> postEffectsToggle;
     Ref<Toggle> FPSToggle;
@@ -42,8 +40,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(GraphicsSettingsDialog, (BasePopUpDialog),
                          (SparksActive, PostEffectsActive, OnChangeFPSToggle, OnChangeCamDistanse), (),
-                         (_quality, AntiAliasing, Shadows, VSync, Reflections, sparksToggle, postEffectsToggle,
-                          FPSToggle, camDistanseSlider))
+                         (_quality, AntiAliasing, Shadows, VSync, sparksToggle, postEffectsToggle, FPSToggle,
+                          camDistanseSlider))
 };
 
 } // namespace rz

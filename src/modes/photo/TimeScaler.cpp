@@ -34,6 +34,7 @@ void TimeScaler::StopCadr() {
     if (IsFrozen()) return SetTimeScale(lastTime);
     lastTime = Time::Scale();
     SetTimeScale(frozenScale);
+    Time::HoldInterface();
 }
 
 } // namespace rz

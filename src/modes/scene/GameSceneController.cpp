@@ -49,7 +49,9 @@ void GameSceneController::OnStart() {
         case GameTypes::FREE_RIDE: return SetupFreeride();
         case GameTypes::HOPPING: return SetupHopping();
         case GameTypes::DANCING:
-            if (dance == DanceControl::CLASSIC || dance == DanceControl::SHOW) SetupShowDance();
+            if (dance == DanceControl::CLASSIC || dance == DanceControl::SHOW || dance == DanceControl::SIMPLE) {
+                SetupShowDance();
+            }
             if (dance == DanceControl::RENEWAL) SetupRepeatorDance();
             return;
         case GameTypes::ONLINE_FREERIDE:

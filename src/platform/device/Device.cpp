@@ -74,10 +74,15 @@ void RequestPermission(const std::string& permission) {
     Service<DeviceState>().permissions.insert(permission);
 }
 
+bool CanOpenUrl(std::string_view url) {
+    // A store app's own links have no program on a desktop.
+    constexpr std::string_view schemes[] = {"http://", "https://", "mailto:"};
+    return std::ranges::any_of(schemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
+}
+
 bool OpenUrl(const std::string& url) {
-    constexpr std::string_view schemes[] = {"http://", "https://", "mailto:", "market://"};
-    if (std::ranges::none_of(schemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
-        Log::Warning("A link of an unknown kind was not opened");
+    if (!CanOpenUrl(url)) {
+        Log::Warning("A link of a kind that nothing here opens was not opened");
         return false;
     }
     Service<DeviceState>().openedUrls.push_back(url);

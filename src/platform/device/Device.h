@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -32,8 +33,9 @@ Description Describe();
 bool HasPermission(const std::string& permission);
 void RequestPermission(const std::string& permission);
 
-// Hands a web, mail or store link to the program that the system has for it. False for a link of any other kind,
-// or when that failed.
+// Whether a link is of a kind that the system has a program for: a web or mail link.
+bool CanOpenUrl(std::string_view url);
+// Hands such a link to that program. False for a link of any other kind, or when that failed.
 bool OpenUrl(const std::string& url);
 // Those of this run.
 const std::vector<std::string>& OpenedUrls();

@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/net/Protocol.h"
 
 namespace rz {
 namespace {
@@ -60,6 +61,9 @@ void* HttpTransfer::Begin() {
         set(CURLOPT_CAINFO, nullptr);
     }
     if (_request.body) {
+        // On a kept-alive connection that dies before its answer, the library sends the request again by itself.
+        // Only a request with a key may be sent twice: the server does its act once.
+        if (!FindHeader(_request.headers, Protocol::RequestKeyHeader)) set(CURLOPT_FRESH_CONNECT, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
         set(CURLOPT_POSTFIELDS, _request.body->data());
     }

@@ -16,6 +16,11 @@ inline constexpr std::string_view TokenHeader = "X-USER-TOKEN-KEY";
 inline constexpr std::string_view VersionHeader = "X-GAME-VERSION-KEY";
 inline constexpr std::string_view StatusHeader = "X-KORVATH-STATUS";
 inline constexpr std::string_view OperatorHeader = "X-OPERATOR-KEY";
+// Names one act of the player, so that the server does it once however often it is asked.
+inline constexpr std::string_view RequestKeyHeader = "X-REQUEST-KEY";
+inline constexpr size_t MaxRequestKeyLength = 64;
+// The device's own identifier, where a player may be a guest.
+inline constexpr std::string_view DeviceHeader = "X-DEVICE-ID";
 
 inline constexpr size_t MinPasswordLength = 6;
 inline constexpr size_t MaxPasswordLength = 256;

@@ -70,6 +70,15 @@ float Time::Scale() {
 
 void Time::SetScale(float scale) {
     clock.scale = scale > 0 ? std::min(scale, 100.0f) : 0;
+    clock.interfaceHeld = false;
+}
+
+void Time::HoldInterface() {
+    clock.interfaceHeld = true;
+}
+
+bool Time::InterfaceHeld() {
+    return clock.interfaceHeld;
 }
 
 DateTime Calendar::Now() {

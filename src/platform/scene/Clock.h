@@ -9,6 +9,7 @@ namespace rz {
 // The state behind Time and Calendar; only the engine moves it.
 struct Clock {
     float scale = 1;
+    bool interfaceHeld = false;
     float delta = 0;
     float unscaledDelta = 0;
     double now = 0;

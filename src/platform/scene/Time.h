@@ -25,6 +25,9 @@ std::uint64_t FrameCount();
 
 float Scale();
 void SetScale(float scale);
+// A still frame: the interface's animations, which run on unscaled time, stand too until the scale is set again.
+void HoldInterface();
+bool InterfaceHeld();
 
 } // namespace Time
 

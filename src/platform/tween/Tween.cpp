@@ -66,7 +66,9 @@ private:
         for (size_t i = 0, count = running.size(); i < count; ++i) {
             State& tween = *running[i];
             if (!tween.Alive() || (tween.clock == State::Clock::Physics) != physics) continue;
-            tween.Advance(tween.clock == State::Clock::Unscaled ? Time::UnscaledDelta() : Time::Delta());
+            tween.Advance(tween.clock != State::Clock::Unscaled ? Time::Delta()
+                          : Time::InterfaceHeld()               ? 0
+                                                                : Time::UnscaledDelta());
         }
         std::erase_if(running, [](const auto& tween) { return !tween->Alive(); });
     }

@@ -37,7 +37,7 @@ public:
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     // The duration becomes a speed, in units or degrees a second.
     Tween SpeedBased(bool speedBased = true) const;
-    // Ignores the time scale, as the interface of a paused game must.
+    // Ignores the time scale, as the interface of a paused game must; only a still frame holds it.
     Tween Unscaled() const;
     // Advances with the physics steps, so that what it pushes does not depend on the frame rate.
     Tween OnPhysicsSteps() const;

@@ -31,6 +31,8 @@ public:
     std::optional<UserId> caller;
     // What the `*` of the action's name stood for.
     std::string wildcard;
+    // The request's key, when it has one: the router answers its repeats.
+    std::optional<std::string> key;
 
 private:
     std::optional<Json> _body;

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Protocol.h"
 #include "server/accounts/Accounts.h"
+#include "server/core/RequestKeys.h"
 #include "server/operator/OperatorKey.h"
 
 namespace rz::server {
@@ -57,15 +58,32 @@ size_t Router::BodyLimit(const Request& head) const {
     }
 }
 
+// A request with a key is answered as it was the first time, and its act is kept with its reply in one transaction.
 Reply Router::Answer(const Request& request) const {
+    std::optional<std::string> key;
+    UserId caller = 0;
     try {
         Call call(_site, request);
-        Reply reply = Admit(call).run(call);
+        const Endpoint& endpoint = Admit(call);
+        key = RequestKeys::Of(request);
+        caller = call.caller.value_or(0);
+        call.key = key;
+        if (key) {
+            if (std::optional<Reply> kept = RequestKeys::Find(call.Db(), caller, *key)) return *std::move(kept);
+        }
+        Reply reply = endpoint.run(call);
+        if (key) RequestKeys::Keep(call.Db(), caller, *key, reply, call.Now());
         call.Commit();
         return reply;
     } catch (const Refusal& refusal) {
         Reply reply = Json::Object{{"error", refusal.what()}};
         reply.status = refusal.status;
+        // The act was undone; its refusal is the answer to every repeat.
+        if (key) {
+            Work work(_site);
+            RequestKeys::Keep(work.Db(), caller, *key, reply, work.Now());
+            work.Commit();
+        }
         return reply;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Text.h"
 #include "platform/json/JsonMapping.h"
+#include "platform/net/Protocol.h"
+#include "server/catalogue/Dealer.h"
 #include "server/core/Call.h"
 #include "server/gifts/Gifts.h"
 #include "server/operator/Command.h"
@@ -10,6 +12,8 @@ namespace rz::server {
 namespace {
 
 constexpr std::int64_t mostAmount = 100'000'000;
+// Wrong codes that a device or an address may send in a minute before it is made to wait.
+constexpr ConfigKey<int> missesPerMinute{"promo.missesPerMinute", 5};
 
 struct Kind {
     std::string_view name;
@@ -20,15 +24,41 @@ constexpr Kind kinds[] = {{"gold", CurrencyItemID::GOLD_CURRENCY_ITEM_ID},
                           {"experience", CurrencyItemID::EXPERIENCE},
                           {"car", CurrencyItemID::CAR_ITEM}};
 
-// Both bodies are plain text.
+// Both bodies are plain text. Taking the gifts hands them out for good, so only a request with a key may: a lost
+// answer is then asked for again and given the same gifts.
 Reply CheckGifts(Call& call) {
+    if (!call.key) throw Refusal(400, "Gifts are taken with a request key");
     return ToJson(Gifts::Take(call.Db(), call.request.body));
 }
 
+// Who may guess: the device, and the address it comes from.
+std::vector<std::string> Senders(const Call& call) {
+    std::vector<std::string> senders;
+    if (const std::string device = call.request.Header(Protocol::DeviceHeader); !device.empty())
+        senders.push_back("device " + device.substr(0, 128));
+    if (!call.request.address.empty()) senders.push_back("address " + call.request.address);
+    return senders;
+}
+
 Reply CheckPromo(Call& call) {
-    const std::optional<PromoCode> code = Gifts::UseCode(call.Db(), call.request.body);
-    if (!code) throw Refusal(404, "The code is unknown or spent");
-    return ToJson(*code);
+    const std::vector<std::string> senders = Senders(call);
+    const std::int64_t now = call.Now();
+    for (const std::string& sender : senders) {
+        if (Gifts::MissesSince(call.Db(), sender, now - 60) >= call.site.config.Get(missesPerMinute))
+            throw Refusal(429, "Too many wrong codes: wait a minute");
+    }
+    // A player who is logged in is one user on every device; a guest is their device.
+    const std::string device = call.request.Header(Protocol::DeviceHeader);
+    const std::string user = call.caller ? fmt::format("player {}", *call.caller) : "device " + device.substr(0, 128);
+    const std::string& code = call.request.body;
+    if (Gifts::HasUsed(call.Db(), code, user)) throw Refusal(409, "You have used this code");
+    const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, user);
+    if (found) return ToJson(*found);
+    // Not a refusal, which would undo the count.
+    for (const std::string& sender : senders) Gifts::Miss(call.Db(), sender, now);
+    Reply reply = Json::Object{{"error", "The code is unknown or spent"}};
+    reply.status = 404;
+    return reply;
 }
 
 const Register<Endpoint> actions{{"CheckGifts", Access::Anyone, CheckGifts},
@@ -59,7 +89,8 @@ std::string AddCode(Order& order) {
     if (!Text::IsPlainName(code.promocode)) throw Error("A code is made of Latin letters, digits, '-' and '_'");
     if (code.good == CurrencyItemID::CAR_ITEM) {
         code.extra = order.Text(2);
-        if (!Text::IsPlainName(code.extra)) throw Error("\"{}\" is not a model", code.extra);
+        if (!Text::IsPlainName(code.extra) || !DealerHas(order, code.extra))
+            throw Error("\"{}\" is not a model on the dealer's list", code.extra);
     } else {
         code.amount = static_cast<int>(order.Integer(2, 1, mostAmount));
     }

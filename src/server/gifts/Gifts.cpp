@@ -20,7 +20,22 @@ const Register<Migration> schema{{100, R"(
         extra TEXT NOT NULL,
         amount INTEGER NOT NULL,
         uses_left INTEGER NOT NULL);
+)"},
+                                 {112, R"(
+    CREATE TABLE promo_uses (
+        code TEXT NOT NULL,
+        user TEXT NOT NULL,
+        PRIMARY KEY (code, user));
+)"},
+                                 {113, R"(
+    CREATE TABLE promo_misses (
+        sender TEXT NOT NULL,
+        at INTEGER NOT NULL);
+    CREATE INDEX promo_misses_by_sender ON promo_misses (sender, at);
 )"}};
+
+// Long enough for any window that counts them.
+constexpr std::int64_t missesKeptSeconds = 3600;
 
 PromoCode CodeOf(const SqlRow& row) {
     return {.good = static_cast<CurrencyItemID>(row.Int(1)),
@@ -51,13 +66,30 @@ void AddCode(Database& db, const PromoCode& code) {
 }
 
 bool RemoveCode(Database& db, std::string_view code) {
+    db.Execute("DELETE FROM promo_uses WHERE code = ?", code);
     return db.Execute("DELETE FROM promo_codes WHERE code = ?", code) > 0;
 }
 
-std::optional<PromoCode> UseCode(Database& db, std::string_view code) {
+bool HasUsed(Database& db, std::string_view code, std::string_view user) {
+    return db.QueryOne("SELECT 1 FROM promo_uses WHERE code = ? AND user = ?", code, user).has_value();
+}
+
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::string_view user) {
+    if (HasUsed(db, code, user)) return std::nullopt;
     const auto row = db.QueryOne(
         "UPDATE promo_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING *", code);
-    return row ? std::optional(CodeOf(*row)) : std::nullopt;
+    if (!row) return std::nullopt;
+    db.Execute("INSERT INTO promo_uses VALUES (?, ?)", code, user);
+    return CodeOf(*row);
+}
+
+void Miss(Database& db, std::string_view sender, std::int64_t now) {
+    db.Execute("DELETE FROM promo_misses WHERE at < ?", now - missesKeptSeconds);
+    db.Execute("INSERT INTO promo_misses VALUES (?, ?)", sender, now);
+}
+
+int MissesSince(Database& db, std::string_view sender, std::int64_t since) {
+    return db.QueryOne("SELECT count(*) FROM promo_misses WHERE sender = ? AND at >= ?", sender, since)->Int(0);
 }
 
 std::vector<PromoCode> Codes(Database& db) {

@@ -10,11 +10,17 @@ void Send(Database& db, const Gift& gift);
 // In the order of sending.
 std::vector<Gift> Take(Database& db, std::string_view deviceID);
 
-// Replaces a code of the same name.
+// Replaces a code of the same name, and keeps who has used it.
 void AddCode(Database& db, const PromoCode& code);
+// Forgets who used it too.
 bool RemoveCode(Database& db, std::string_view code);
-// None for a code that is unknown or spent.
-std::optional<PromoCode> UseCode(Database& db, std::string_view code);
+bool HasUsed(Database& db, std::string_view code, std::string_view user);
+// None for a code that is unknown or spent. `user` names a player or a device, which may use each code once.
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::string_view user);
+
+// Wrong codes, counted by whoever sent them: a device or an address.
+void Miss(Database& db, std::string_view sender, std::int64_t now);
+int MissesSince(Database& db, std::string_view sender, std::int64_t since);
 std::vector<PromoCode> Codes(Database& db);
 
 } // namespace rz::server::Gifts

@@ -13,6 +13,8 @@ struct Request {
     std::string path;
     HttpHeaders headers;
     std::string body;
+    // The peer's IP address, empty when unknown.
+    std::string address;
 
     // Empty when absent.
     std::string Header(std::string_view name) const {

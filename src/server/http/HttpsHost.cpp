@@ -26,6 +26,7 @@ struct Immediately : httplib::TaskQueue {
 
 Request HeadOf(const httplib::Request& in) {
     Request request{in.method, in.path};
+    request.address = in.remote_addr;
     for (const auto& [name, value] : in.headers) request.headers.Append(name) = value;
     return request;
 }

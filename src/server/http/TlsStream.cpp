@@ -1,5 +1,6 @@
 #include "server/http/TlsStream.h"
 
+#include <arpa/inet.h>
 #include <poll.h>
 
 namespace rz::server {
@@ -94,6 +95,27 @@ void TlsStream::Linger() {
     const auto deadline = Clock::now() + lingerTime;
     while (Wait(POLLIN, deadline) && recv(_socket, _input.data(), _input.size(), 0) > 0) {
     }
+}
+
+} // namespace rz::server
+
+namespace rz::server {
+
+void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text;
 }
 
 } // namespace rz::server

@@ -28,7 +28,7 @@ public:
     bool is_writable() const override { return true; }
     ssize_t read(char* bytes, size_t size) override;
     ssize_t write(const char* bytes, size_t size) override;
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return _socket; }
 

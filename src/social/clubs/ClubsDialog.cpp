@@ -110,7 +110,6 @@ void ClubsDialog::UpdateButtons() {
     removeClubButton->SetActive(isOwner && isMyClubOpened);
     leaveClubButton->SetActive(isMyClubOpened && (isAdmin || isMember));
     editDescriptionButton->SetActive(isOwner && isMyClubOpened);
-    createClubButton->SetActive(account.playerClub.empty());
 }
 
 void ClubsDialog::CreateClub() {

@@ -48,7 +48,6 @@ private:
     void BuildRequests();
     void ShowNoRequests();
 
-    Ref<SceneObject> createClubButton;
     Ref<SceneObject> editDescriptionButton;
     Ref<SceneObject> removeClubButton;
     Ref<SceneObject> leaveClubButton;
@@ -80,10 +79,10 @@ private:
                           MyClub, SearchClubs, ClubRequests, OpenClubWindow, CreateClub, RemoveClub, LeaveClub,
                           EditClubDescription),
                          (),
-                         (createClubButton, editDescriptionButton, removeClubButton, leaveClubButton, clubTab,
-                          searchTab, requestsTab, clubPanel, searchPanel, requestsPanel, requestCountPanel,
-                          requestCountText, memberTemplate, membersContent, requestTemplate, requestsContent,
-                          noRequests, noClub, clubView, descriptionText, clubNameText, searchClubPanel))
+                         (editDescriptionButton, removeClubButton, leaveClubButton, clubTab, searchTab, requestsTab,
+                          clubPanel, searchPanel, requestsPanel, requestCountPanel, requestCountText, memberTemplate,
+                          membersContent, requestTemplate, requestsContent, noRequests, noClub, clubView,
+                          descriptionText, clubNameText, searchClubPanel))
 };
 
 } // namespace rz

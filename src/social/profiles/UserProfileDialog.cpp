@@ -30,6 +30,8 @@ void UserProfileDialog::OnOpen(const Params&) {
     Dialogs().CloseAllExcludingThis<UserProfileDialog>();
     if (GarageLinks::ins) GarageLinks::ins->EnableShowRoom(true);
     SocialManager& account = *SocialManager::ins;
+    // A new nickname arrives after its window has closed.
+    account.OnUpdateNickAndClubData.Subscribe(this, &UserProfileDialog::UpdateView);
     account.LoadFriendRequests(Owned(this, [this] { ShowFriendRequests(); }));
     account.LoadClubRequests({});
     if (account.CanIManageClubMembers()) account.LoadClubRequestsAdmin({});

@@ -5,6 +5,7 @@
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "backend/account/SocialManager.h"
+#include "backend/client/PendingRequests.h"
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "data/sync/SyncManager.h"
@@ -19,9 +20,91 @@
 namespace rz {
 namespace {
 
-void RemoveOffer(std::vector<CarBuyOffer>& list, const std::string& id) {
-    std::erase_if(list, [&](const CarBuyOffer& offer) { return offer.ID == id; });
+constexpr std::string_view tradesList = "trades";
+
+void RemoveOffer(std::vector<CarBuyOffer> CarTradingManager::* list, const std::string& id) {
+    if (CarTradingManager::ins) {
+        std::erase_if(CarTradingManager::ins.Get()->*list, [&](const CarBuyOffer& offer) { return offer.ID == id; });
+    }
 }
+
+bool HasResult(const Json& reply) {
+    return reply.Members() && reply.Members()->Contains("Result");
+}
+
+// Whether a reply agrees to a step; none for one that nobody can read, which waits to be asked again.
+std::optional<bool> Agreed(const PhpReply& reply) {
+    if (!reply.IsSuccess()) return false;
+    try {
+        if (reply.RawData && HasResult(Json::Parse(*reply.RawData))) return true;
+    } catch (const Error&) {
+    }
+    return std::nullopt;
+}
+
+// What each step does once the server has answered it; a refusal gives back what the tap held.
+const PendingRequests::Settles offerSent{
+    "SentBuyCarOffer", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
+        const std::optional<bool> agreed = Agreed(reply);
+        if (!agreed) return false;
+        const int cost = static_cast<int>(context["cost"].Integer().value_or(0));
+        if (!*agreed) {
+            Wallet().GiveCurrency(Currency::Gold, cost);
+            return true;
+        }
+        UIManager::ins->ShowSuccesMessage("Purchase offer sent. Now you need to wait for confirmation of the seller");
+        Dialogs().OpenWith<MessageWithBalanceDialog>(std::to_string(cost));
+        SyncManager::ins->UploadTransaction("CAR OFFER", -cost);
+        SyncManager::ins->Autosync(false);
+        return true;
+    }};
+
+const PendingRequests::Settles carSold{
+    "OfferSellCar", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
+        const std::optional<bool> agreed = Agreed(reply);
+        if (!agreed || !*agreed) return agreed.has_value();
+        const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
+        Log::Info("Car SOLD");
+        CarManager::ins->SellCar(context["GarageID"].Text().value_or(""), price);
+        UIManager::ins->ShowMessage(
+            Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", price));
+        SyncManager::ins->UploadTransaction("SELL CAR", price);
+        RemoveOffer(&CarTradingManager::inboxOffers, context["ID"].Text().value_or(""));
+        return true;
+    }};
+
+const PendingRequests::Settles offerCancelled{
+    "CancelOffer", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
+        const std::optional<bool> agreed = Agreed(reply);
+        if (!agreed || !*agreed) return agreed.has_value();
+        const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
+        Wallet().GiveCurrency(Currency::Gold, price);
+        UIManager::ins->ShowMessage(Translate("Offer removed.! Returned <color=yellow>{0}</color> Gold coins", price));
+        RemoveOffer(&CarTradingManager::sentOffers, context["ID"].Text().value_or(""));
+        // The gold that came back is worth keeping.
+        SyncManager::ins->Autosync(false);
+        return true;
+    }};
+
+const PendingRequests::Settles carCollected{
+    "GetBoughtCar", [](PendingRequests::Settlement& settled) {
+        const Json& context = settled.context;
+        const PhpReply& reply = settled.reply;
+        const std::optional<bool> agreed = Agreed(reply);
+        if (!agreed || !*agreed) return agreed.has_value();
+        const std::optional<CarData> car = FromJson<CarData>(context["CarData"]);
+        if (!car) throw Error("The bought car's record cannot be read");
+        RemoveOffer(&CarTradingManager::completedOffers, context["ID"].Text().value_or(""));
+        Dialogs().Close<UserProfileDialog>();
+        CarManager::ins->GetFreeCar(*car, true);
+        return true;
+    }};
 
 } // namespace
 
@@ -32,6 +115,11 @@ void CarTradingManager::OnCreate() {
 }
 
 void CarTradingManager::LoadDeals(std::function<void(bool)> loaded) {
+    // Steps whose answer was lost are settled first, so that the lists show where each offer stands.
+    PendingRequests::Resend(tradesList, Owned(this, [this, loaded = std::move(loaded)] { FetchDeals(loaded); }));
+}
+
+void CarTradingManager::FetchDeals(const std::function<void(bool)>& loaded) {
     PhpRequest("GetCarTradeDeals")
         .WithTokenAndNickname()
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
@@ -80,88 +168,78 @@ void CarTradingManager::CheckWait(const char* action, const char* refusal, Actio
 }
 
 void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& car, int cost, Action done) {
-    const std::string key = "offer for " + car.GarageID;
-    if (!_busy.insert(key).second) return;
+    const std::string subject = "offer for " + car.GarageID;
+    if (IsBusy(subject)) return;
     Json::Object body{{"MyPlayerID", SocialManager::PlayerID()},
                       {"OtherPlayerID", sellerID},
                       {"OfferCarData", ToJson(car)},
                       {"OfferPrice", cost},
                       {"Balance", Wallet().Gold() - cost}};
     for (const auto& [name, value] : body) Log::Info("key: {} val: {}", name, value.Write());
-    PhpRequest("SentBuyCarOffer")
-        .WithTokenAndNickname()
-        .WithBody(std::move(body))
-        .WhenComplete([this, key](const auto&) { _busy.erase(key); })
-        .WhenSuccess([cost, done] {
-            UIManager::ins->ShowSuccesMessage(
-                "Purchase offer sent. Now you need to wait for confirmation of the seller");
-            Wallet().TakeCurrency(Currency::Gold, cost);
-            Dialogs().OpenWith<MessageWithBalanceDialog>(std::to_string(cost));
-            SyncManager::ins->UploadTransaction("CAR OFFER", -cost);
-            SyncManager::ins->Autosync(false);
-            if (done) done();
-        })
-        .Execute(this);
+    // The gold is held from the tap, so that the offer and its price can only go together.
+    Act("SentBuyCarOffer", subject, std::move(body), Json::Object{{"cost", cost}}, done,
+        [cost] { Wallet().TakeCurrency(Currency::Gold, cost); });
+}
+
+void CarTradingManager::Act(const char* action, std::string subject, Json::Object body, Json context, Action done,
+                            Action reserve) {
+    PendingRequests::Start({.action = action,
+                            .body = Json(std::move(body)).Write(),
+                            .identity = PhpClient::TokenAndNickname(),
+                            .context = std::move(context),
+                            .list = std::string(tradesList),
+                            .subject = std::move(subject),
+                            .reserve = std::move(reserve)},
+                           this, [done](const PhpReply& reply) {
+                               if (reply.IsSuccess() && done) done();
+                           });
 }
 
 void CarTradingManager::Step(const char* action, const CarBuyOffer& offer, Json::Object body, Action done) {
-    if (!_busy.insert(offer.ID).second) return;
+    if (IsBusy(offer.ID) || !_busy.insert(offer.ID).second) return;
     PhpRequest(action)
         .WithTokenAndNickname()
         .WithBody(std::move(body))
         .WhenComplete([this, id = offer.ID](const auto&) { _busy.erase(id); })
         .WhenSuccess([done](const Json& reply) {
-            if (reply.Members() && reply.Members()->Contains("Result") && done) done();
+            if (HasResult(reply) && done) done();
         })
         .Execute(this);
 }
 
+bool CarTradingManager::IsBusy(const std::string& subject) const {
+    return _busy.contains(subject) || PendingRequests::IsWaiting(subject);
+}
+
 void CarTradingManager::SellCar(const CarBuyOffer& offer, Action done) {
-    Step("OfferSellCar", offer,
-         {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
-         [this, offer, done] {
-             Log::Info("Car SOLD");
-             CarManager::ins->SellCar(offer.CarData.GarageID, offer.OfferPrice);
-             UIManager::ins->ShowMessage(
-                 Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", offer.OfferPrice));
-             SyncManager::ins->UploadTransaction("SELL CAR", offer.OfferPrice);
-             RemoveOffer(inboxOffers, offer.ID);
-             if (done) done();
-         });
+    if (IsBusy(offer.ID)) return;
+    Act("OfferSellCar", offer.ID,
+        {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
+        Json::Object{{"ID", offer.ID}, {"GarageID", offer.CarData.GarageID}, {"OfferPrice", offer.OfferPrice}}, done);
 }
 
 void CarTradingManager::DeleteOffer(const CarBuyOffer& offer, Action done) {
     Step("DeleteOffer", offer,
          {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
-         [this, offer, done] {
+         [offer, done] {
              UIManager::ins->ShowSuccesMessage("Offer removed.");
-             RemoveOffer(inboxOffers, offer.ID);
+             RemoveOffer(&CarTradingManager::inboxOffers, offer.ID);
              if (done) done();
          });
 }
 
 void CarTradingManager::CancelOffer(const CarBuyOffer& offer, Action done) {
-    Step("CancelOffer", offer,
-         {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
-         [this, offer, done] {
-             Wallet().GiveCurrency(Currency::Gold, offer.OfferPrice);
-             UIManager::ins->ShowMessage(
-                 Translate("Offer removed.! Returned <color=yellow>{0}</color> Gold coins", offer.OfferPrice));
-             RemoveOffer(sentOffers, offer.ID);
-             // The gold that came back is worth keeping.
-             SyncManager::ins->Autosync(false);
-             if (done) done();
-         });
+    if (IsBusy(offer.ID)) return;
+    Act("CancelOffer", offer.ID,
+        {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
+        Json::Object{{"ID", offer.ID}, {"OfferPrice", offer.OfferPrice}}, done);
 }
 
 void CarTradingManager::GetBoughtCar(const CarBuyOffer& offer, Action done) {
-    Step("GetBoughtCar", offer, {{"MyPlayerID", SocialManager::PlayerID()}, {"OfferID", offer.ID}},
-         [this, offer, done] {
-             RemoveOffer(completedOffers, offer.ID);
-             Dialogs().Close<UserProfileDialog>();
-             CarManager::ins->GetFreeCar(offer.CarData, true);
-             if (done) done();
-         });
+    if (IsBusy(offer.ID)) return;
+    // The record travels with the request: once the server has it collected, no list shows it again.
+    Act("GetBoughtCar", offer.ID, {{"MyPlayerID", SocialManager::PlayerID()}, {"OfferID", offer.ID}},
+        Json::Object{{"ID", offer.ID}, {"CarData", ToJson(offer.CarData)}}, done);
 }
 
 } // namespace rz

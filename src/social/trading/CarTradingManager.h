@@ -26,16 +26,23 @@ public:
     void CheckLastSentOffer(Action allowed);
     void CheckLastSellCar(Action allowed);
 
-    // Each calls back once the backend has taken the step. None is sent twice at once for one offer.
+    // Each calls back once the backend has taken the step. None is sent twice at once for one offer. All but a
+    // deletion move gold or a car, so they go the road of PendingRequests: the move happens once, even if the
+    // answer is lost or the game is killed, and what a tap holds waits in the store until the answer comes.
     void SendOffer(const std::string& sellerID, const CarData& car, int cost, Action done);
     void SellCar(const CarBuyOffer& offer, Action done);
     void DeleteOffer(const CarBuyOffer& offer, Action done);
     void CancelOffer(const CarBuyOffer& offer, Action done);
     void GetBoughtCar(const CarBuyOffer& offer, Action done);
-    bool IsBusy(const std::string& offerID) const { return _busy.contains(offerID); }
+    // For an offer's id, or "offer for " and a garage id.
+    bool IsBusy(const std::string& subject) const;
 
 private:
     void CheckWait(const char* action, const char* refusal, Action allowed);
+    void FetchDeals(const std::function<void(bool)>& loaded);
+    // Sends a step that moves value.
+    void Act(const char* action, std::string subject, Json::Object body, Json context, Action done,
+             Action reserve = {});
     // Sends one step for the offer; `done` runs on a reply with "Result".
     void Step(const char* action, const CarBuyOffer& offer, Json::Object body, Action done);
 

@@ -46,6 +46,43 @@ TEST_F(DanceTest, AChainBanksFiveAHitTimesItsMultiplierWhichStopsAtSix) {
     EXPECT_EQ(dance.CalculateHitPercent(), 0);
 }
 
+TEST_F(DanceTest, AFreestyleMoveMeetsAKickWithinAQuarterOfASecondEitherWay) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    GameplayDanceDialog& dance = Open(DanceControl::SIMPLE);
+    // Before the start a move only hops the car.
+    dance.PlayerPushButton(DanceMoves::HOP_FRONT);
+    RunSeconds(0.5);
+    EXPECT_EQ(dance.score + dance.temporaryScore, 0);
+    dance.gameStarted = true;
+
+    dance.SpawnItem();
+    RunSeconds(0.1);
+    dance.PlayerPushButton(DanceMoves::HOP_LEFT);
+    EXPECT_EQ(dance.temporaryScore, 5);
+    // Early: it waits for the kick.
+    RunSeconds(0.1);
+    dance.PlayerPushButton(DanceMoves::HOP_BACK);
+    RunSeconds(0.05);
+    dance.SpawnItem();
+    EXPECT_EQ(dance.temporaryScore, 10);
+    EXPECT_THAT(dance.hitsAccuracy, testing::ElementsAre(AllOf(Ge(59), Le(61)), AllOf(Ge(79), Le(81))));
+
+    // A kick that nothing meets banks the chain, and so does a move with no kick near it.
+    RunSeconds(0.3);
+    dance.SpawnItem();
+    RunSeconds(0.3);
+    EXPECT_EQ(dance.score, 10);
+    EXPECT_EQ(dance.temporaryScore, 0);
+    dance.SpawnItem();
+    dance.PlayerPushButton(DanceMoves::HOP_FULL);
+    dance.PlayerPushButton(DanceMoves::HOP_FULL);
+    RunSeconds(0.3);
+    EXPECT_EQ(dance.score, 15);
+    EXPECT_EQ(dance.temporaryScore, 0);
+    EXPECT_EQ(dance.hitsCount, 3);
+    EXPECT_EQ(dance.spawnedItemsCount, 4);
+}
+
 TEST_F(DanceTest, AClassicPressJudgesTheOldestMarkerByItsDistanceFromTheRing) {
     GameplayDanceDialog& dance = Open(DanceControl::CLASSIC);
     dance.gameStarted = true;

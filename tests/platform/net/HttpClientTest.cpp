@@ -1,7 +1,14 @@
 #include "platform/net/HttpClient.h"
 
-#include <future>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "platform/net/Protocol.h"
 #include "platform/net/Reachability.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedHost.h"
@@ -79,6 +86,88 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
     Files::Write(source, bytes);
     EXPECT_TRUE(client.Fetch({.url = host.Url(), .saveTo = target}).Ok());
     EXPECT_TRUE(Files::Read(target) == bytes);
+}
+
+// Plain HTTP on loopback. It answers the first request of each connection and keeps the connection, then reads the
+// next one and hangs up without a word, as a connection that dies under a kept-alive request.
+class HangingUpHost {
+public:
+    HangingUpHost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 8) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw Error("Cannot listen");
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~HangingUpHost() {
+        shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        close(_listener);
+        for (const int connection : _connections) shutdown(connection, SHUT_RDWR);
+        _serving.clear();
+        for (const int connection : _connections) close(connection);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+    std::atomic<int> posts = 0;
+
+private:
+    void Serve() {
+        for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+            const std::scoped_lock lock(_mutex);
+            _connections.push_back(connection);
+            _serving.emplace_back([this, connection] {
+                if (ReadRequest(connection)) {
+                    const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    if (write(connection, answer.data(), answer.size()) > 0) ReadRequest(connection);
+                }
+                shutdown(connection, SHUT_RDWR);
+            });
+        }
+    }
+
+    bool ReadRequest(int connection) {
+        std::string bytes;
+        char buffer[4096];
+        size_t end = std::string::npos;
+        while ((end = bytes.find("\r\n\r\n")) == std::string::npos) {
+            const ssize_t count = read(connection, buffer, sizeof buffer);
+            if (count <= 0) return false;
+            bytes.append(buffer, static_cast<size_t>(count));
+        }
+        const size_t length = bytes.find("Content-Length: ");
+        const size_t body = length == std::string::npos ? 0 : std::stoul(bytes.substr(length + 16));
+        while (bytes.size() < end + 4 + body) {
+            const ssize_t count = read(connection, buffer, sizeof buffer);
+            if (count <= 0) return false;
+            bytes.append(buffer, static_cast<size_t>(count));
+        }
+        if (bytes.starts_with("POST")) ++posts;
+        return true;
+    }
+
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+    std::mutex _mutex;
+    std::vector<int> _connections;
+    std::vector<std::jthread> _serving;
+    std::thread _thread;
+};
+
+// A kept-alive connection that dies makes the library send again; only a request with a key may be sent twice.
+TEST_F(HttpClientTest, APostIsSentTwiceOnlyWhenItCarriesItsKey) {
+    for (const bool keyed : {false, true}) {
+        HangingUpHost hanging;
+        HttpClient own;
+        ASSERT_TRUE(own.Fetch({hanging.Url()}).Ok());
+        HttpHeaders headers;
+        if (keyed) headers[Protocol::RequestKeyHeader] = "k1";
+        const HttpResponse posted = own.Fetch({hanging.Url(), headers, "{}"});
+        EXPECT_TRUE(posted.Ok()) << keyed;
+        EXPECT_EQ(hanging.posts, keyed ? 2 : 1) << keyed;
+    }
 }
 
 } // namespace

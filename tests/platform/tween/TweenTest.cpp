@@ -87,6 +87,17 @@ TEST_F(TweenTest, FollowsTheClockThatItAsksFor) {
     EXPECT_NEAR(value, 0.04f, 1e-5f);
 }
 
+TEST_F(TweenTest, AStillFrameHoldsTheInterfaceUntilTheScaleIsSetAgain) {
+    Time::SetScale(0);
+    Time::HoldInterface();
+    Counted(1, 0.1f).Unscaled();
+    RunSeconds(1);
+    EXPECT_EQ(completions, 0);
+    Time::SetScale(0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, RotationModesTakeTheirOwnWays) {
     const std::pair<RotateMode, float> halfways[] = {
         {RotateMode::Shortest, 350}, {RotateMode::Beyond360, 170}, {RotateMode::LocalAxisAdd, 180}};

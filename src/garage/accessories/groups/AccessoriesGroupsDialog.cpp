@@ -89,7 +89,8 @@ void AccessoriesGroupsDialog::EnableComunityCategory() {
 void AccessoriesGroupsDialog::ChangeSortingAndCallDownloading(SearchSorting sort) {
     sorting = sort;
     skipCount = 0;
-    _searched = sort == SearchSorting::FIND_NAME ? inputSerchNameField->Text() : "";
+    // A sort keeps the name that is typed.
+    _searched = inputSerchNameField->Text();
     Request();
 }
 
@@ -114,7 +115,11 @@ void AccessoriesGroupsDialog::Request() {
         [this, request](std::vector<SharedAccessoriesGroup> page) {
             if (request == _request && !IsMyCategory) LoadComunityAccGroups(page);
         },
-        skipCount, sorting, _searched);
+        skipCount, sorting, _searched, Owned(this, [this, request] {
+            if (request != _request || IsMyCategory) return;
+            _emptyText->SetTranslated("The shared groups could not be reached. Check the connection and try again.");
+            _emptyNote->SetActive(itemsViews.empty());
+        }));
 }
 
 void AccessoriesGroupsDialog::LoadComunityAccGroups(const std::vector<SharedAccessoriesGroup>& page) {

@@ -102,9 +102,9 @@ void AddAccessoriesDialog::FindByID() {
             TransformEx::Clear(content);
             SpawnAccessory(*model);
         } else {
+            // The tiles stay, and the tag's models join them.
             UIManager::ins->ShowErrorMessage(Translate("Accessory ID:{0} not found", text));
             if (!isTag) return;
-            TransformEx::Clear(content);
         }
         for (const AccessoryInfo& model : all) {
             if (HasTag(model, text)) SpawnAccessory(model);

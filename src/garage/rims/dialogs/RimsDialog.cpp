@@ -97,16 +97,17 @@ void RimsDialog::EnableComunityRims() {
     Request("");
 }
 
+// A sort keeps the name that is typed.
 void RimsDialog::SortByInstalls() {
     sortRims = static_cast<int>(SearchSorting::INSTALLS);
     skipCount = 0;
-    Request("");
+    Request(inputRimNameField->Text());
 }
 
 void RimsDialog::SortByNew() {
     sortRims = static_cast<int>(SearchSorting::NEW);
     skipCount = 0;
-    Request("");
+    Request(inputRimNameField->Text());
 }
 
 void RimsDialog::FindByName() {
@@ -138,7 +139,11 @@ void RimsDialog::Request(const std::string& name) {
         [this, request](std::vector<SharedRim> page) {
             if (request == _request && isComunityRims) LoadComunityRims(page);
         },
-        skipCount, static_cast<SearchSorting>(sortRims), name);
+        skipCount, static_cast<SearchSorting>(sortRims), name, Owned(this, [this, request] {
+            if (request != _request || !isComunityRims) return;
+            _emptyText->SetTranslated("The shared rims could not be reached. Check the connection and try again.");
+            _emptyNote->SetActive(sharedContent->ChildCount() == 0);
+        }));
 }
 
 void RimsDialog::LoadComunityRims(const std::vector<SharedRim>& page) {
