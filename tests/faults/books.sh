@@ -2,7 +2,8 @@
 # checks that gather into one verdict.
 #   gold NAME, money NAME         the balance in NAME's store
 #   cars NAME MODEL               how many of MODEL NAME's garage lists
-#   open_offers NAME, held NAME   NAME's open offers on the server, and the gold that they hold
+#   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
+#                                 and of those that the seller turned down, until NAME takes it back
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -19,7 +20,7 @@ server_query() {
 }
 player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
 open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
-held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
+held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
 
 check() {
     local what=$1 seen=$2 wanted=$3 sound
