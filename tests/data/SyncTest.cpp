@@ -218,6 +218,8 @@ TEST_F(CloudSyncTest, EachInstallAndGoldReportIsAnsweredAGuestsToo) {
         Ask(bob, action, Json::Object{{"uID", "d1"}, {"name", "Bob's own"}, {"data", Json::Object{{"parts", parts}}}});
     }
     SyncManager::ins->UploadTransaction("GIFT", 5);
+    // Each report goes on a connection of its own, so a logout sent at once could overtake it.
+    RunFrames(2);
     SocialNetwork::LogOut();
     for (int time = 0; time < 2; ++time) SyncManager::ins->RateRim("d1");
     SyncManager::ins->RateAccGroup("d1");

@@ -99,12 +99,39 @@ TEST_F(TradingOverALossyLinkTest, AnOfferWhoseAnswersAreLostHoldsItsGoldOnceAndA
     EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
-TEST_F(TradingOverALossyLinkTest, AnOfferRefusedGivesBackWhatTheTapHeld) {
+// The token that the step was sent with is gone; the player's new one settles it with the first reply.
+TEST_F(TradingOverALossyLinkTest, AStepWaitsForItsPlayerThroughALogOut) {
+    link.answersToDrop = 2;
+    Offer();
+    ASSERT_TRUE(RunUntil([&] { return link.Delivered() == 2; }));
+    RunFrames(5);
+    LogIn("Sel");
+    Load();
+    EXPECT_EQ(PendingRequests::Waiting().size(), 1u);
+    EXPECT_EQ(Wallet().Gold(), 10'000 - price);
+
+    LogIn("Bob");
+    Load();
+    EXPECT_TRUE(PendingRequests::Waiting().empty());
+    EXPECT_EQ(Wallet().Gold(), 10'000 - price);
+    EXPECT_EQ(trading.sentOffers.size(), 1u);
+}
+
+TEST_F(TradingOverALossyLinkTest, ARefusedStepGivesBackWhatTheTapHeld) {
     Operate({"trading", "off"});
     Offer();
     SettleAll();
     EXPECT_EQ(Wallet().Gold(), 10'000);
     EXPECT_EQ(Held(), 0);
+
+    // A sale of a car that the server no longer has: the car comes back.
+    Settings().SetCarData("gone", {"Coupe", {}, "gone"});
+    Settings().SimpleGarageCarsList.Set({{"Coupe", "gone"}});
+    trading.SellCar({"99", ana.PlayerID(), {"Coupe", {}, "gone"}, price}, {});
+    EXPECT_EQ(Cars("Coupe"), 0);
+    SettleAll();
+    EXPECT_EQ(Cars("Coupe"), 1);
+    EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
 TEST_F(TradingOverALossyLinkTest, AnOfferCutOffBetweenItsHoldAndItsSendingIsMadeAtTheNextStart) {
@@ -140,9 +167,9 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     trading.SellCar(trading.inboxOffers[0], {});
     RunUntil([&] { return link.Delivered() == 2; });
     RunFrames(5);
-    // Sold on the server; the seller's game lets the car go and takes the gold only with an answer.
+    // Sold on the server; the seller's game let the car go at the tap, and takes the gold only with an answer.
     EXPECT_EQ(Listed(buyer, "Sold"), 1u);
-    EXPECT_EQ(Cars("Coupe"), 1);
+    EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000);
 
     // The next start asks again and is paid once.
@@ -168,6 +195,44 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     EXPECT_EQ(Cars("Coupe"), 1);
     Load();
     EXPECT_EQ(Cars("Coupe"), 1);
+}
+
+// Offers and cancels, over and over, through a link that loses a third of what it carries and repeats another.
+TEST_F(TradingOverALossyLinkTest, GoldIsConservedToTheCoinWhenAThirdIsLost) {
+    Files::Write(serverFolder / "config.ini", "trading.offerWaitSeconds = 0\n");
+    RestartServer();
+    link.LoseAtRandom(17, 1.0 / 3);
+    const auto settle = [&] {
+        for (int round = 0; round < 50 && !PendingRequests::Waiting().empty(); ++round) {
+            PendingRequests::Resend();
+            RunUntil([] { return false; }, 0.05);
+        }
+        ASSERT_TRUE(PendingRequests::Waiting().empty());
+    };
+    const auto list = [&] {
+        trading.sentOffers.clear();
+        for (int round = 0; round < 20 && trading.sentOffers.size() != static_cast<size_t>(Held() / price); ++round) {
+            bool loaded = false;
+            trading.LoadDeals([&](bool) { loaded = true; });
+            RunUntil([&] { return loaded; }, 0.5);
+        }
+    };
+    int offers = 0, cancels = 0;
+    for (int step = 0; step < 40; ++step) {
+        list();
+        if (trading.sentOffers.empty()) {
+            Offer();
+            ++offers;
+        } else {
+            trading.CancelOffer(trading.sentOffers[0], {});
+            ++cancels;
+        }
+        settle();
+        ASSERT_EQ(Wallet().Gold() + Held(), 10'000) << "after step " << step;
+        ASSERT_LE(Held(), price);
+    }
+    EXPECT_GT(cancels, 10);
+    EXPECT_GT(offers, 10);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <random>
 
 #include "support/ScriptedHost.h"
 #include "support/ServerTest.h"
@@ -19,6 +21,10 @@ public:
     // The requests that reached the server, repeats included.
     int Delivered() const { return _delivered; }
 
+    // From now on a `share` of the requests is lost at random, half of them before the server and half after it
+    // acted; another such share is sent on twice.
+    void LoseAtRandom(std::uint32_t seed, double share);
+
     // Each counts down by one for every request.
     std::atomic<int> requestsToDrop = 0;
     std::atomic<int> answersToDrop = 0;
@@ -27,7 +33,13 @@ public:
 private:
     server::Reply Forward(const server::Request& request);
 
+    // What chance holds for the next request: 0 passes, 1 drops it, 2 drops its answer, 3 repeats it.
+    int Draw();
+
     TestServer& _server;
+    std::mutex _mutex;
+    std::mt19937 _chance;
+    double _share = 0;
     std::atomic<int> _delivered = 0;
     ScriptedHost _host;
 };

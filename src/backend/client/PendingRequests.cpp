@@ -64,8 +64,20 @@ HttpHeaders HeadersOf(const PendingRequest& record) {
     if (const auto* members = stored.Members()) {
         for (const auto& [name, value] : *members) headers[name] = value.Text().value_or("");
     }
+    // The same player with a newer token, after logging in again: the key is the player's, not the token's.
+    const HttpHeaders current = PhpClient::Token();
+    const std::string* player = FindHeader(headers, Protocol::UserIdHeader);
+    const std::string* now = FindHeader(current, Protocol::UserIdHeader);
+    if (player && now && *player == *now) {
+        for (const auto& [name, value] : current) headers[name] = value;
+    }
     headers[Protocol::RequestKeyHeader] = record.key;
     return headers;
+}
+
+// A player whose token the server no longer knows has not been looked at: it waits for that player to come back.
+bool IsUnheard(const PendingRequest& record, const PhpReply& reply) {
+    return reply.Status == 401 && record.headers.find(Protocol::TokenHeader) != std::string::npos;
 }
 
 void Settle(const PendingRequest& record, const PhpReply& reply) {
@@ -98,7 +110,9 @@ void Finish(std::string_view key) {
 
 void Send(const PendingRequest& record, int retries) {
     const auto answered = [record, retries](PhpReply reply) {
-        if (!IsLost(reply)) {
+        if (IsUnheard(record, reply)) {
+            Log::Warning("{} {} waits for its player to log in again", record.action, record.key);
+        } else if (!IsLost(reply)) {
             Settle(record, reply);
         } else {
             Log::Warning("{} {} was not answered ({}), and will be asked again", record.action, record.key,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modes/dance/GameplayDanceDialog.h"
+#include "modes/input/PadButton.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
@@ -130,6 +131,10 @@ void ShowDanceItem::PushAnimation() {
     TweenScale(this, Object(), Vector3(2 * itemMaxScale), durationPush).Id(IdOf(*this)).OnComplete([this] {
         isBusy = false;
     });
+}
+
+void ClassicDanceMoveButton::OnCreate() {
+    Object().GetOrAddComponent<PadButton>().SetActions(PadButton::ActionsOf(move));
 }
 
 void ClassicDanceMoveButton::Tap() {

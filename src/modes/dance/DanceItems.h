@@ -70,6 +70,9 @@ class ClassicDanceMoveButton : public Component {
 public:
     DanceMoves move = DanceMoves::NONE;
 
+    // The pad presses it too.
+    void OnCreate() override;
+
     void Tap();
     void PushAnimation();
 

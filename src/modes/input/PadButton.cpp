@@ -18,6 +18,19 @@ constexpr int padPointer = -1000;
 
 RZ_COMPONENT(PadButton);
 
+// As the pad hops the car in a ride: the D-pad's ways and X for all four wheels.
+std::vector<std::string> PadButton::ActionsOf(DanceMoves move) {
+    switch (move) {
+        case DanceMoves::HOP_FRONT: return {"Front Back Wheels Jump+", "FrontWheelsJump"};
+        case DanceMoves::HOP_BACK: return {"Front Back Wheels Jump-", "BackWheelsJump"};
+        case DanceMoves::HOP_LEFT: return {"Side Wheels Jump-"};
+        case DanceMoves::HOP_RIGHT: return {"Side Wheels Jump+"};
+        case DanceMoves::HOP_FULL: return {"AllWheelJump"};
+        case DanceMoves::NONE: return {};
+    }
+    return {};
+}
+
 bool PadButton::ActionHeld() const {
     const Ref<AlternativeInputManager> hub = AlternativeInputManager::ins;
     if (!hub) return false;
@@ -48,7 +61,9 @@ void PadButton::Let(bool down) {
     const Ref<Control> control = GetComponent<Control>();
     if (!control) return;
     const PointerEvent event{.pointer = padPointer, .position = Ui::CenterOf(control->GetWidget())};
-    down ? control->OnPointerDown(event) : control->OnPointerUp(event);
+    if (down) return control->OnPointerDown(event);
+    control->OnPointerUp(event);
+    if (Ui::TakesTap(control->GetWidget())) control->OnPointerClick(event);
 }
 
 } // namespace rz

@@ -10,6 +10,7 @@
 #include "economy/rewards/RewardsDialog.h"
 #include "modes/dance/DanceItems.h"
 #include "modes/events/GameEventsManager.h"
+#include "modes/input/PadButton.h"
 #include "modes/pause/GameplayPauseDialog.h"
 #include "modes/repeat/GameOverRepeatorDialog.h"
 #include "modes/repeat/RepeatorResults.h"
@@ -192,6 +193,10 @@ void GameplayRepeatorDialog::HidePlayerButtonsPanel() {
 
 void GameplayRepeatorDialog::Pause() {
     if (!Dialogs().DialogIsOpened<GameplayPauseDialog>()) Dialogs().Open<GameplayPauseDialog>();
+}
+
+void RepeatorModeMoveButton::OnCreate() {
+    Object().GetOrAddComponent<PadButton>().SetActions(PadButton::ActionsOf(move));
 }
 
 void RepeatorModeMoveButton::Tap() {

@@ -81,6 +81,8 @@ private:
 class RepeatorModeMoveButton : public Component {
 public:
     DanceMoves move = DanceMoves::NONE;
+    // The pad presses it too.
+    void OnCreate() override;
     void Tap();
 
     BOOST_DESCRIBE_CLASS(RepeatorModeMoveButton, (Component), (move, Tap), (), ())

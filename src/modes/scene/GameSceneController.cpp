@@ -77,7 +77,13 @@ void GameSceneController::SpawnScene(const std::string& locationID, Action compl
 void GameSceneController::SpawnPlayer(Vector3 position, Quaternion rotation,
                                       std::function<void(CarSettings&)> spawned) {
     const auto failed = [] { Navigation().SceneFailed(GameEventsManager::ins->selectedLocation.locationID); };
-    CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, std::move(spawned), failed);
+    // A dance's move buttons are its only controls, and the pad presses them.
+    const bool dancing = gameType == GameTypes::DANCING;
+    const auto ready = [dancing, spawned = std::move(spawned)](CarSettings& car) {
+        car.GetComponent<BaseCarController>()->onScreenControlsOnly = dancing;
+        spawned(car);
+    };
+    CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, ready, failed);
 }
 
 void GameSceneController::SetupFreeride() {

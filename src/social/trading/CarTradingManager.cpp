@@ -8,6 +8,7 @@
 #include "backend/client/PendingRequests.h"
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
+#include "data/settings/ISettingsAssistant.h"
 #include "data/sync/SyncManager.h"
 #include "economy/wallet/CurrencyItemID.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -66,10 +67,21 @@ const PendingRequests::Settles carSold{
         const Json& context = settled.context;
         const PhpReply& reply = settled.reply;
         const std::optional<bool> agreed = Agreed(reply);
-        if (!agreed || !*agreed) return agreed.has_value();
+        if (!agreed) return false;
+        const std::string garageId = context["GarageID"].Text().value_or("");
+        if (!*agreed) {
+            // The car comes back to the garage that the tap took it from.
+            std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
+            const std::string model = context["carID"].Text().value_or("");
+            if (!model.empty() && std::ranges::find(garage, garageId, &SimpleCarData::GarageID) == garage.end()) {
+                garage.push_back({model, garageId});
+                Settings().SimpleGarageCarsList.Set(garage);
+            }
+            return true;
+        }
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
         Log::Info("Car SOLD");
-        CarManager::ins->SellCar(context["GarageID"].Text().value_or(""), price);
+        CarManager::ins->SellCar(garageId, price);
         UIManager::ins->ShowMessage(
             Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", price));
         SyncManager::ins->UploadTransaction("SELL CAR", price);
@@ -213,9 +225,15 @@ bool CarTradingManager::IsBusy(const std::string& subject) const {
 
 void CarTradingManager::SellCar(const CarBuyOffer& offer, Action done) {
     if (IsBusy(offer.ID)) return;
+    const std::string garageId = offer.CarData.GarageID;
+    const std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
+    const auto own = std::ranges::find(garage, garageId, &SimpleCarData::GarageID);
+    if (own == garage.end()) return;
+    // The car leaves the garage at the tap, so that it cannot be sold twice while the answer is awaited.
     Act("OfferSellCar", offer.ID,
         {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
-        Json::Object{{"ID", offer.ID}, {"GarageID", offer.CarData.GarageID}, {"OfferPrice", offer.OfferPrice}}, done);
+        Json::Object{{"ID", offer.ID}, {"GarageID", garageId}, {"carID", own->id}, {"OfferPrice", offer.OfferPrice}},
+        done, [garageId] { CarManager::ins->RemoveCar(garageId); });
 }
 
 void CarTradingManager::DeleteOffer(const CarBuyOffer& offer, Action done) {
