@@ -6,6 +6,10 @@
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "platform/core/Random.h"
+#include "platform/display/Screen.h"
+#include "platform/gl/Compositor.h"
+#include "platform/render/TurningModels.h"
+#include "platform/scene/Engine.h"
 #include "playtest/Player.h"
 
 namespace rz::bench {
@@ -43,6 +47,43 @@ void Accessories() {
 }
 
 const Benchmark accessories("accessories", Accessories);
+
+// The catalogue's first folder and the rows of a full car, with their models turning: a frame's logic and a drawn
+// frame, as the main thread spends them, and the draw calls of the window with its turning.
+void Previews() {
+    StockTuningHub hub;
+    Screen::Open();
+    playtest::Player& player = hub.player;
+    Engine& engine = hub.game.GetEngine();
+    const auto measure = [&](const std::string& name) {
+        // Until every model shown has been painted once.
+        for (int frame = 0; frame < 60; ++frame) engine.RunFrame(1.0 / 60, true);
+        constexpr int frames = 120;
+        const auto run = [&](bool draw) {
+            return MainThreadMilliseconds([&] {
+                       for (int frame = 0; frame < frames; ++frame) engine.RunFrame(1.0 / 60, draw);
+                   }) /
+                   frames;
+        };
+        Report(name + ".frame-logic", run(false), "ms/frame");
+        Report(name + ".frame-drawn", run(true), "ms/frame");
+        const int perFrame = std::exchange(Service<TurningModels>().cellsPerFrame, 0);
+        Report(name + ".frame-drawn-still", run(true), "ms/frame");
+        Service<TurningModels>().cellsPerFrame = perFrame;
+        run(true);
+        const int turning = Service<TurningModels>().Drawn().drawCalls;
+        Report(name + ".draw-calls", Service<Compositor>().OverlaysDrawn().drawCalls + turning, "calls");
+        Report(name + ".turning-draw-calls", turning, "calls");
+    };
+    player.Play("tap TuningDialog.OpenAccessoriesDialog\ntap AccessoriesDialog.OpenAddAcessoriesDialog\nwait 1");
+    measure("catalogue");
+    player.Play("key Escape\nwait 1\nkey Escape\nwait 1");
+    TunedBuild().acesor = FullSetOfAccessories();
+    player.Play("tap TuningDialog.OpenAccessoriesDialog\nwait 1");
+    measure("accessory-rows");
+}
+
+const Benchmark previews("previews", Previews);
 
 } // namespace
 } // namespace rz::bench

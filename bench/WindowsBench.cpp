@@ -7,13 +7,15 @@
 #include "app/dialogs/IDialogManager.h"
 #include "platform/display/Screen.h"
 #include "platform/gl/Compositor.h"
+#include "platform/render/TurningModels.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Player.h"
 
 namespace rz::bench {
 namespace {
 
-// Every window that opens with no parameters, by itself over the garage: the draw calls of the interface.
+// Every window that opens with no parameters, by itself over the garage: the draw calls of the interface, and of the
+// models that it turns.
 void Windows() {
     const TemporaryFolder folder;
     Game game({{.dataFolder = folder.Location()}});
@@ -22,7 +24,7 @@ void Windows() {
     OwnOneCar(player, R"({"carID":"CherryPie","GarageID":"CherryPie_1"})");
     const auto overlayCalls = [&] {
         game.GetEngine().RunFrame(1.0 / 60, true);
-        return Service<Compositor>().OverlaysDrawn().drawCalls;
+        return Service<Compositor>().OverlaysDrawn().drawCalls + Service<TurningModels>().Drawn().drawCalls;
     };
 
     // Without their state some windows log errors, which end a script; here they only leave that window out.

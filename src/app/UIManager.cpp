@@ -36,11 +36,15 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
-    Service<Preferences>().writeFailed.Subscribe(
-        this, [this] { ShowErrorMessage("Your progress could not be saved. Free some storage space and try again."); });
+    Service<Preferences>().writeFailed.Subscribe(this, [this] {
+        ShowErrorMessage("Your progress could not be saved. Free some storage space and try again.");
+        _writeFailed = true;
+    });
 }
 
 void UIManager::OnFrame() {
+    // Only once the failed write has been undone do the windows read what is true again.
+    if (std::exchange(_writeFailed, false)) Changed();
     ShowQueuedMessage();
     constexpr std::string_view backKeys[] = {"Escape", "Home", "Backspace"};
     if (std::ranges::none_of(backKeys, Input::KeyReleased)) return;

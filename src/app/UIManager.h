@@ -63,6 +63,7 @@ private:
     Ref<SceneObject> uiStatesObject;
     Ref<Canvas> loadingCarCanvas;
     std::map<UIState, Ref<Canvas>> uistates;
+    bool _writeFailed = false;
 
     BOOST_DESCRIBE_CLASS(UIManager, (Component),
                          (uiparams, uistate, Changed, UpdateSocial, ShowState, LoadingCarCanvasActive,

@@ -127,6 +127,11 @@ Command Parse(Words& words) {
         if (!on && !words.Accept("off")) throw Error("the network is on or off");
         return [on](Player&) { Reachability::Set(on); };
     }
+    if (verb == "disk") {
+        const bool full = words.Accept("full");
+        if (!full && !words.Accept("free")) throw Error("the disk is full or free");
+        return [full](Player&) { Files::SetFullDisk(full ? Engine::Current().Options().dataFolder : Path()); };
+    }
     if (verb == "allow") return [text = words.Text()](Player& player) { player.Allow(text); };
     if (verb == "shot") return [name = words.Text()](Player& player) { player.Shoot(name); };
     if (verb == "wander") {

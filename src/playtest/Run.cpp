@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "app/start/StartFailure.h"
 #include "platform/assets/Resources.h"
 #include "platform/display/Screen.h"
 #include "platform/net/Reachability.h"
@@ -24,6 +25,7 @@ struct Progress {
     size_t line = 0;
     DateTime calendar = DateTime::SystemUtcNow();
     bool reachable = true;
+    bool diskFull = false;
     // Of the `wander` line at `line`, which goes on after the random player quits the game.
     int wandered = 0;
     bool resuming = false;
@@ -54,7 +56,14 @@ bool IsWellFormed(const Script& script) {
 
 // The game, or for a script that starts with `fixture`, a bare engine with that scene.
 std::shared_ptr<void> Start(const Script& script, const GameOptions& game) {
-    if (!Is(script.front(), "fixture")) return std::make_shared<Game>(game);
+    if (!Is(script.front(), "fixture")) {
+        // As the game does, a start that fails tells the player in a window of its own.
+        try {
+            return std::make_shared<Game>(game);
+        } catch (const std::exception& failure) {
+            return StartFailure::Tell(game.engine, failure);
+        }
+    }
     auto engine = std::make_shared<Engine>(game.engine);
     Resources::MountFolder("unpacked", Files::ContentFolder() / "unpacked");
     Scenes::Load(Unquoted(script.front().words[1]));
@@ -70,6 +79,7 @@ bool PlayUntilRestart(const Script& script, const GameOptions& game, const Playe
     std::shared_ptr<void> running;
     try {
         Reachability::Set(progress.reachable);
+        Files::SetFullDisk(progress.diskFull ? game.engine.dataFolder : Path());
         running = Start(script, game);
         if (options.drawEveryFrame) Screen::Open();
         for (; progress.line < script.size() && !Is(script[progress.line], "restart"); ++progress.line) {
@@ -83,6 +93,7 @@ bool PlayUntilRestart(const Script& script, const GameOptions& game, const Playe
         }
         progress.calendar = Calendar::UtcNow();
         progress.reachable = Reachability::IsSwitchedOn();
+        progress.diskFull = !Files::FullDisk().empty();
         running.reset();
         player.CheckLog();
         return true;

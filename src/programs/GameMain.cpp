@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/Version.h"
+#include "app/start/StartFailure.h"
 #include "platform/display/Screen.h"
 #include "programs/GameArguments.h"
 
@@ -43,10 +44,21 @@ int main(int argc, char** argv) {
     program.add_flag("--fullscreen", options.engine.fullscreen, "Fill the screen");
     CLI11_PARSE(program, argc, argv);
 
+    std::unique_ptr<Game> game;
     try {
         if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
-        Game game(options);
-        Play(game.GetEngine());
+        game = std::make_unique<Game>(options);
+    } catch (const std::exception& exception) {
+        fmt::print(stderr, "ruziruza: {}\n", exception.what());
+        // The player reads why in the window, unless there is none to show.
+        try {
+            if (!options.engine.dataFolder.empty()) Play(*StartFailure::Tell(options.engine, exception));
+        } catch (const std::exception&) {
+        }
+        return 1;
+    }
+    try {
+        Play(game->GetEngine());
     } catch (const std::exception& exception) {
         fmt::print(stderr, "ruziruza: {}\n", exception.what());
         return 1;

@@ -1,4 +1,5 @@
 #include "backend/client/PendingRequests.h"
+#include "car/records/SimpleCarData.h"
 #include "economy/gifts/GiftsManager.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/device/Device.h"
@@ -67,6 +68,24 @@ TEST_F(GiftsOverALossyLinkTest, ACodeWhoseAnswerIsLostIsPaidOnceAndUsedOnce) {
     Redeem("GOLDY");
     Settle();
     EXPECT_EQ(Wallet().Gold(), 140);
+}
+
+// The car is built after the answer; the code's ask ends only in the transaction that adds it.
+TEST_F(GiftsOverALossyLinkTest, ACarCodeWhoseAnswerIsLostBringsOneCar) {
+    Operate({"promo", "ride", "car", "Moonbeam", "2"});
+    link.answersToDrop = 2;
+    Redeem("RIDE");
+    ASSERT_TRUE(RunUntil([&] { return link.Delivered() == 2; }));
+    RunFrames(5);
+    EXPECT_TRUE(Settings().SimpleGarageCarsList.Get().empty());
+
+    PendingRequests::Resume();
+    PendingRequests::Resend();
+    Settle();
+    const std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
+    ASSERT_EQ(garage.size(), 1u);
+    EXPECT_EQ(garage[0].id, "Moonbeam");
+    EXPECT_EQ(Operate({"promos"}), "RIDE: car Moonbeam, uses left: 1");
 }
 
 } // namespace

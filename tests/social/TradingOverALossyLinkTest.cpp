@@ -105,6 +105,8 @@ TEST_F(TradingOverALossyLinkTest, AStepWaitsForItsPlayerThroughALogOut) {
     Offer();
     ASSERT_TRUE(RunUntil([&] { return link.Delivered() == 2; }));
     RunFrames(5);
+    ASSERT_EQ(PendingRequests::Waiting().size(), 1u);
+    EXPECT_EQ(PendingRequests::Waiting()[0].headers.find(bob.token), std::string::npos);
     LogIn("Sel");
     Load();
     EXPECT_EQ(PendingRequests::Waiting().size(), 1u);

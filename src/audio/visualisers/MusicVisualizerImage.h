@@ -16,7 +16,7 @@ private:
 
     std::vector<Ref<Image>> images;
 
-    BOOST_DESCRIBE_CLASS(MusicVisualizerImage, (MusicReader), (), (), ())
+    BOOST_DESCRIBE_CLASS(MusicVisualizerImage, (MusicReader), (), (), (images))
 };
 
 } // namespace rz

@@ -58,26 +58,27 @@ void Save(const std::vector<PendingRequest>& records) {
     Store().Set(storeKey, records);
 }
 
-HttpHeaders HeadersOf(const PendingRequest& record) {
+// None while another player is logged in than the one who acted: the key is that player's, and so is the token,
+// which is taken from the login at each sending and never stored with the record.
+std::optional<HttpHeaders> HeadersOf(const PendingRequest& record) {
     HttpHeaders headers;
     const Json stored = Json::Parse(record.headers);
     if (const auto* members = stored.Members()) {
         for (const auto& [name, value] : *members) headers[name] = value.Text().value_or("");
     }
-    // The same player with a newer token, after logging in again: the key is the player's, not the token's.
-    const HttpHeaders current = PhpClient::Token();
-    const std::string* player = FindHeader(headers, Protocol::UserIdHeader);
-    const std::string* now = FindHeader(current, Protocol::UserIdHeader);
-    if (player && now && *player == *now) {
+    if (const std::string* player = FindHeader(headers, Protocol::UserIdHeader)) {
+        const HttpHeaders current = PhpClient::Token();
+        const std::string* now = FindHeader(current, Protocol::UserIdHeader);
+        if (!now || *now != *player) return std::nullopt;
         for (const auto& [name, value] : current) headers[name] = value;
     }
     headers[Protocol::RequestKeyHeader] = record.key;
     return headers;
 }
 
-// A player whose token the server no longer knows has not been looked at: it waits for that player to come back.
+// A token that the server no longer knows: the player has not been looked at, and the record waits for a new login.
 bool IsUnheard(const PendingRequest& record, const PhpReply& reply) {
-    return reply.Status == 401 && record.headers.find(Protocol::TokenHeader) != std::string::npos;
+    return reply.Status == 401 && record.headers.find(Protocol::UserIdHeader) != std::string::npos;
 }
 
 void Settle(const PendingRequest& record, const PhpReply& reply) {
@@ -121,7 +122,12 @@ void Send(const PendingRequest& record, int retries) {
         }
         Finish(record.key);
     };
-    HttpRequest request{.url = record.action, .headers = HeadersOf(record), .body = record.body};
+    std::optional<HttpHeaders> headers = HeadersOf(record);
+    if (!headers) {
+        Log::Info("{} {} waits for its player to log in", record.action, record.key);
+        return Finish(record.key);
+    }
+    HttpRequest request{.url = record.action, .headers = *std::move(headers), .body = record.body};
     if (!PhpClient::Execute(&ThisRun().keeper, std::move(request), answered)) Finish(record.key);
 }
 
@@ -140,7 +146,9 @@ Settles::Settles(std::string action, Outcome outcome) {
 
 bool Start(Act act, Owner owner, std::function<void(const PhpReply&)> settled) {
     Json::Object headers;
-    for (const auto& [name, value] : act.identity) headers[name] = value;
+    for (const auto& [name, value] : act.identity) {
+        if (name != Protocol::TokenHeader) headers[name] = value;
+    }
     const PendingRequest record{
         NewGuid(),           std::move(act.action), std::move(act.body),   Json(std::move(headers)).Write(),
         act.context.Write(), std::move(act.list),   std::move(act.subject)};

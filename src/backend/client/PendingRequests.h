@@ -13,7 +13,7 @@ namespace rz {
 struct PendingRequest {
     std::string key;
     std::string action;
-    // What is sent, and the caller's identity as it stood when the player acted, as a JSON object.
+    // What is sent, and the caller's identity as it stood when the player acted, as a JSON object without the token.
     std::string body;
     std::string headers;
     // What the outcomes need, in JSON.

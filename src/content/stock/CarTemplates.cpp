@@ -28,6 +28,9 @@ const std::map<std::string, std::string, std::less<>> Roles{
     {"bedGlass", R"(field="bedGlass")"},
     {"details", R"(field="texturedDetailsAll")"},
     {"bedDetails", R"(field="texturedDetailsAll")"},
+    // The floor and the frame take the decals of the details.
+    {"underside", R"(field="texturedDetailsAll")"},
+    {"bedUnderside", R"(field="texturedDetailsAll")"},
     {"interior", R"(field="interior" component="ApplyInteriorMaterial" meshIterior="#")"},
     {"backWheelArch", R"(field="backWheelArch" active="false")"},
     {"curbFeelers", R"(field="curbFeelers chromeAll" active="false")"},

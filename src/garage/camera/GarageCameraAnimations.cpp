@@ -14,6 +14,11 @@ constexpr const char* turnId = "CamRotate";
 constexpr float turnSeconds = 1;
 constexpr float usualNearClip = 1;
 constexpr float topNearClip = 2.35f;
+// The car on its side stands this much higher than on its wheels, up to its middle.
+constexpr float undersideRise = 0.6f;
+// Of the orbit, from the left, where the underside faces.
+constexpr float undersideYaw = 90;
+constexpr float undersidePitch = 4;
 constexpr float rimEditorYaw = 275;
 
 // Yaw, pitch and distance.
@@ -70,8 +75,14 @@ void GarageCameraAnimations::CameraToNormalPos() {
 }
 
 void GarageCameraAnimations::PlayDetailsTuningAnimation(TuningDetailStates state) {
-    const std::optional<Vector3> view = ViewOf(state);
-    if (!view) return;
+    if (const std::optional<Vector3> view = ViewOf(state)) Turn(*view);
+}
+
+void GarageCameraAnimations::TurnToUnderside() {
+    Turn({undersideYaw, undersidePitch, camOrbit->distanceTarget});
+}
+
+void GarageCameraAnimations::Turn(Vector3 view) {
     DisableCameraOrbit(false);
     const Vector3 from(camOrbit->yawTarget, camOrbit->pitchTarget, camOrbit->distanceTarget);
     const auto aim = [this](Vector3 now) {
@@ -81,9 +92,9 @@ void GarageCameraAnimations::PlayDetailsTuningAnimation(TuningDetailStates state
     };
     if (const Ref<CarFraming> framing = GetComponent<CarFraming>()) {
         const auto rest = [framing](float distance) { framing->restDistance = distance; };
-        TweenValue(framing, framing->restDistance, view->z, turnSeconds, rest).Id(turnId);
+        TweenValue(framing, framing->restDistance, view.z, turnSeconds, rest).Id(turnId);
     }
-    TweenValue(this, from, *view, turnSeconds, aim).Id(turnId).OnComplete([this] {
+    TweenValue(this, from, view, turnSeconds, aim).Id(turnId).OnComplete([this] {
         camOrbit->SetZeroRotation();
         EnableCameraOrbit();
     });
@@ -118,6 +129,11 @@ void GarageCameraAnimations::SetSide(DecalSide side) {
 void GarageCameraAnimations::DecalsTopAnmation() {
     ShowFrom(*transformTopCameraTarget, true);
     SetClipPlaneNear(topNearClip);
+}
+
+void GarageCameraAnimations::UndersideAnimation() {
+    DecalsLeftAnimation();
+    Object().SetPosition(Object().Position() + Axis::Up * undersideRise);
 }
 
 void GarageCameraAnimations::ShowFrom(const SceneObject& viewpoint, bool disableUpdate) {

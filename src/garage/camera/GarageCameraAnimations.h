@@ -35,6 +35,10 @@ public:
     // The side views leave the orbit off until EnableCameraOrbit.
     void SetSide(DecalSide side);
     void DecalsLeftAnimation() { ShowFrom(*transformLeftCameraTarget, false); }
+    // The car on its side turns its underside to the left, and stands higher.
+    void UndersideAnimation();
+    // The orbit's turn to the same.
+    void TurnToUnderside();
     void DecalsRightAnimation() { ShowFrom(*transformRightCameraTarget, false); }
     void DecalsTopAnmation();
     void DecalsFrontAnmation() { ShowFrom(*transformFrontCameraTarget, true); }
@@ -48,6 +52,8 @@ public:
     void SetDefaults();
 
 private:
+    // Yaw, pitch and distance, in a second, after which the player may orbit again.
+    void Turn(Vector3 view);
     void ShowFrom(const SceneObject& viewpoint, bool disableUpdate);
     void Slide(float fromZ, float toZ, float t);
 

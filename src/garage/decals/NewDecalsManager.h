@@ -60,6 +60,9 @@ public:
     bool EnableDisableGlass();
     bool EnableDisableBedDecals();
     bool EnableDisableMirror();
+    // Lays the selected decal under the car where it was along it, facing the frame and the floor. False for none,
+    // or for one on a truck bed.
+    bool TurnToUnderside();
     // The gizmo's mode: 0 move, 1 rotate, 2 scale.
     void ChangeState(int state);
 

@@ -17,6 +17,9 @@ namespace {
 // The middle of the flanks, in the body's container.
 constexpr Vector3 startingPlace{0, -0.5f, 0};
 
+// From the middle of the flanks down onto the floor, the frame and what hangs from it.
+constexpr Vector3 facingDown{0, 0, -90};
+
 // Each turns the root's +X, which a decal faces, to that side.
 Vector3 FacingOf(DecalSide side) {
     switch (side) {
@@ -143,6 +146,20 @@ void NewDecalsManager::PlaceBySide(DecalSide side, SceneObject& root) {
         place = car.Object().PointToWorld({0, height, end * car.decalOffsetMultipler});
     }
     root.SetPosition(place);
+}
+
+bool NewDecalsManager::TurnToUnderside() {
+    const DecalTransform* decal = SelectedDecal();
+    if (!decal || decal->data.bed) return false;
+    return Edit([](DecalData& data, SceneObject& root) {
+        root.SetLocalEuler(facingDown);
+        root.SetLocalPosition({0, startingPlace.y, root.LocalPosition().z});
+        ReadPose(data, root);
+        // The paint has no floor: the frame and the floor are details.
+        DecalPlacement placement = GetPlacementFromDecal(data);
+        if (placement == DecalPlacement::BODY) placement = DecalPlacement::DETAILS;
+        data.decalSide = NormalToPlacementSide(DecalSide::TOP, placement);
+    });
 }
 
 void NewDecalsManager::SelectPlacement(DecalPlacement placement) {

@@ -12,6 +12,7 @@ void GetBottomButton::Flip() {
     CarManager::ins->ShowCarBottomAndFreeze(isShowed);
     arrow1->SetActive(!isShowed);
     arrow2->SetActive(isShowed);
+    flipped.Raise(isShowed);
 }
 
 } // namespace rz

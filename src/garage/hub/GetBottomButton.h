@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace rz {
@@ -8,6 +9,9 @@ namespace rz {
 class GetBottomButton : public Component {
 public:
     void Flip();
+
+    // After a flip: whether the underside is now shown.
+    Event<bool> flipped;
 
 private:
     Ref<SceneObject> arrow1;

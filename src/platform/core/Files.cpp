@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/core/Error.h"
 
@@ -22,6 +25,18 @@ struct Descriptor {
 
 Error Failure(std::string_view verb, const Path& file) {
     return Error("Cannot {} {}: {}", verb, file.string(), std::generic_category().message(errno));
+}
+
+struct FullDiskState {
+    // So that a write on a sound disk takes no lock.
+    std::atomic<bool> any = false;
+    std::mutex mutex;
+    Path folder;
+};
+
+FullDiskState& FullDiskHeld() {
+    static FullDiskState state;
+    return state;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -58,8 +73,10 @@ void Files::Write(const Path& file, std::string_view bytes, Access access) {
     std::string aside = folder / ".writing-XXXXXX";
     const Descriptor target{mkostemp(aside.data(), O_CLOEXEC)};
     if (target.number < 0) throw Failure("write", file);
-    if (fchmod(target.number, access == Access::OwnerOnly ? 0600 : 0644) != 0 || !WriteAll(target.number, bytes) ||
-        fsync(target.number) != 0 || rename(aside.c_str(), file.c_str()) != 0) {
+    const bool full = !bytes.empty() && IsOnFullDisk(file);
+    if (full) errno = ENOSPC;
+    if (full || fchmod(target.number, access == Access::OwnerOnly ? 0600 : 0644) != 0 ||
+        !WriteAll(target.number, bytes) || fsync(target.number) != 0 || rename(aside.c_str(), file.c_str()) != 0) {
         const int reason = errno;
         unlink(aside.c_str());
         errno = reason;
@@ -70,6 +87,29 @@ void Files::Write(const Path& file, std::string_view bytes, Access access) {
     if (listing.number >= 0) fsync(listing.number);
 }
 
+void Files::SetFullDisk(const Path& folder) {
+    FullDiskState& state = FullDiskHeld();
+    const std::scoped_lock lock(state.mutex);
+    state.folder = folder.empty() ? Path() : std::filesystem::absolute(folder).lexically_normal();
+    if (!state.folder.empty() && !state.folder.has_filename()) state.folder = state.folder.parent_path();
+    state.any = !state.folder.empty();
+}
+
+Path Files::FullDisk() {
+    FullDiskState& state = FullDiskHeld();
+    const std::scoped_lock lock(state.mutex);
+    return state.folder;
+}
+
+bool Files::IsOnFullDisk(const Path& file) {
+    FullDiskState& state = FullDiskHeld();
+    if (!state.any) return false;
+    const std::scoped_lock lock(state.mutex);
+    if (state.folder.empty()) return false;
+    const Path place = std::filesystem::absolute(file).lexically_normal();
+    const auto [end, rest] = std::ranges::mismatch(state.folder, place);
+    return end == state.folder.end();
+}
 Path Files::ContentFolder() {
     static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     return folder;

@@ -20,6 +20,12 @@ void Write(const Path& file, std::string_view bytes, Access access = Access::Eve
 // The folder that the content builder filled, beside the running program's own.
 Path ContentFolder();
 
+// For tests of a full disk: while a folder is set, every write of a file or a database in it fails as it would with
+// no space left. Reads, renames and removals go on. An empty path frees the disk again.
+void SetFullDisk(const Path& folder);
+Path FullDisk();
+bool IsOnFullDisk(const Path& file);
+
 } // namespace Files
 
 // A new, empty folder that is removed with this object.

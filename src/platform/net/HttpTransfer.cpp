@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr size_t maxHeaders = 100;
 constexpr auto reportInterval = std::chrono::milliseconds(30);
+// Below the 15 s after which our server closes an idle connection: a POST without a key cannot be sent again on a
+// fresh one, so it should not meet a connection that is closing.
+constexpr long connectionMaxIdleSeconds = 10;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("https://127.0.0.1:") || url.starts_with("https://localhost:");
@@ -48,6 +52,7 @@ void* HttpTransfer::Begin() {
     set(CURLOPT_FOLLOWLOCATION, long{_request.headers.empty() && !_request.body});
     set(CURLOPT_MAXREDIRS, 5L);
     set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_MAXAGE_CONN, connectionMaxIdleSeconds);
     set(CURLOPT_BUFFERSIZE, 256L << 10);
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeoutSeconds * 1000));
     set(CURLOPT_CONNECTTIMEOUT, long{_request.stallSeconds});
@@ -61,11 +66,27 @@ void* HttpTransfer::Begin() {
         set(CURLOPT_CAINFO, nullptr);
     }
     if (_request.body) {
-        // On a kept-alive connection that dies before its answer, the library sends the request again by itself.
-        // Only a request with a key may be sent twice: the server does its act once.
-        if (!FindHeader(_request.headers, Protocol::RequestKeyHeader)) set(CURLOPT_FRESH_CONNECT, 1L);
+        // Read by the library, not given to it: on a kept-alive connection that dies before its answer, it would
+        // send the body again by itself. It may only for a request with a key, which the server does once.
+        set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
-        set(CURLOPT_POSTFIELDS, _request.body->data());
+        set(CURLOPT_READDATA, this);
+        set(
+            CURLOPT_READFUNCTION, +[](char* bytes, size_t size, size_t count, void* self) {
+                return static_cast<HttpTransfer*>(self)->SendBody(bytes, size * count);
+            });
+        if (FindHeader(_request.headers, Protocol::RequestKeyHeader)) {
+            set(CURLOPT_SEEKDATA, this);
+            set(
+                CURLOPT_SEEKFUNCTION, +[](void* self, curl_off_t offset, int origin) {
+                    auto& transfer = *static_cast<HttpTransfer*>(self);
+                    if (origin != SEEK_SET || offset < 0 ||
+                        static_cast<size_t>(offset) > transfer._request.body->size())
+                        return CURL_SEEKFUNC_FAIL;
+                    transfer._sent = static_cast<size_t>(offset);
+                    return CURL_SEEKFUNC_OK;
+                });
+        }
     }
     SetHeaders();
     set(CURLOPT_HTTPHEADER, _headers);
@@ -125,6 +146,13 @@ void HttpTransfer::ReadHeader(std::string_view line) {
         if (_response.headers.size() >= maxHeaders) return;
         _response.headers[line.substr(0, colon)] = Text::Trim(line.substr(colon + 1));
     }
+}
+
+size_t HttpTransfer::SendBody(char* bytes, size_t room) {
+    const size_t count = std::min(room, _request.body->size() - _sent);
+    std::memcpy(bytes, _request.body->data() + _sent, count);
+    _sent += count;
+    return count;
 }
 
 bool HttpTransfer::Receive(std::string_view bytes) {

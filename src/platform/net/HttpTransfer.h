@@ -31,6 +31,7 @@ private:
     void DropFile();
     void ReadHeader(std::string_view line);
     bool Receive(std::string_view bytes);
+    size_t SendBody(char* bytes, size_t room);
 
     HttpRequest _request;
     std::string _trustedPem;
@@ -40,6 +41,7 @@ private:
     std::string _reasonPhrase;
     std::string _refusal;
     std::uint64_t _received = 0;
+    size_t _sent = 0;
     std::chrono::steady_clock::time_point _lastReport;
     void* _handle = nullptr;
     curl_slist* _headers = nullptr;

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
+
+#include "platform/storage/FullDiskVfs.h"
 
 namespace rz {
 namespace {
@@ -68,6 +71,7 @@ std::string SqlRow::Text(int column) const {
 }
 
 Database::Database(Path file) : _file(std::move(file)) {
+    UseFullDiskVfs();
     if (!std::filesystem::exists(_file)) Files::Write(_file, "", Files::Access::OwnerOnly);
     try {
         Check(sqlite3_open_v2(_file.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
@@ -133,7 +137,11 @@ void Database::Check(int result) const {
     using enum DatabaseError::Reason;
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-    const auto reason = damaged ? Damaged : (result == SQLITE_CONSTRAINT ? Constraint : Other);
+    // A disk with no room, a quota or a size limit can also come as an error of input or output.
+    const int system = sqlite3_system_errno(_connection);
+    const bool full = (result & 0xff) == SQLITE_FULL ||
+                      ((result & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EFBIG || system == EDQUOT));
+    const auto reason = damaged ? Damaged : full ? Full : result == SQLITE_CONSTRAINT ? Constraint : Other;
     throw DatabaseError(reason, fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection)));
 }
 

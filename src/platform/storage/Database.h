@@ -19,7 +19,8 @@ namespace rz {
 
 class DatabaseError : public Error {
 public:
-    enum class Reason { Other, Damaged, Constraint };
+    // Full: the disk has no room left.
+    enum class Reason { Other, Damaged, Constraint, Full };
 
     DatabaseError(Reason reason, const std::string& message) : Error("{}", message), reason(reason) {}
 

@@ -23,8 +23,15 @@ size_t IndexOf(std::string_view code) {
 }
 
 struct CurrentLanguage {
+    // A store that cannot be opened, as on a full disk, leaves English to tell the player so.
     CurrentLanguage() {
-        const auto stored = std::ranges::find(Codes, Service<Preferences>().GetString(preferenceKey));
+        std::string code;
+        try {
+            code = Service<Preferences>().GetString(preferenceKey);
+        } catch (const Error&) {
+            // Whoever opened the store first has said why it failed.
+        }
+        const auto stored = std::ranges::find(Codes, code);
         if (stored != Codes.end()) index = stored - Codes.begin();
     }
 

@@ -13,6 +13,8 @@ public:
         ChangeLayout(_cellWidth, size.x);
         ChangeLayout(_cellHeight, size.y);
     }
+    // 0: as many as fit.
+    void SetColumns(int columns) { ChangeLayout(_columns, std::max(columns, 0)); }
 
     UiExtent MeasureChildren(int axis, float insideWidth) override;
     void ArrangeChildren() override;

@@ -25,6 +25,7 @@ public:
     void SetPicture(std::string_view address);
     // In fractions of the picture, from its top left.
     void SetRegion(Rect region) { ChangeLayout(_region, Vector4(region.position, region.size)); }
+    Rect Region() const { return {{_region.x, _region.y}, {_region.z, _region.w}}; }
 
     float Fill() const { return _fill; }
     void SetFill(float amount) { _fill = Clamp01(amount); }

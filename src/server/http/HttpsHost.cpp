@@ -172,6 +172,8 @@ private:
     void Answer(const httplib::Request& in, httplib::Response& out) const {
         if (in.has_header(refusalKey)) {
             out.status = Text::ToNumber<int>(in.get_header_value(refusalKey)).value_or(400);
+            // The body was not read, so the connection ends: the client must not send on it.
+            out.set_header("Connection", "close");
             return;
         }
         out.status = 500;

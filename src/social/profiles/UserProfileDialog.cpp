@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "social/clubs/ClubsDialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/friends/GameFriendsDialog.h"
 #include "social/friends/SearchUsersDialog.h"
 #include "social/profiles/ChangeAvatarDialog.h"
@@ -112,6 +113,11 @@ void UserProfileDialog::ChangeAvatar() {
 void UserProfileDialog::OpenFriends() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
     Dialogs().Open<GameFriendsDialog>(true);
+}
+
+void UserProfileDialog::OpenNetworkFriends() {
+    if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
+    Dialogs().Open<FriendsDialog>(true);
 }
 
 void UserProfileDialog::OpenSearch() {

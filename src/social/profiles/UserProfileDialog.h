@@ -20,6 +20,7 @@ public:
 
     void ChangeAvatar();
     void OpenFriends();
+    void OpenNetworkFriends();
     void OpenSearch();
     void OpenClubs();
     void OpenCarDeals();
@@ -38,8 +39,9 @@ private:
     Ref<SceneObject> tradingCover;
 
     BOOST_DESCRIBE_CLASS(UserProfileDialog, (BaseDialog),
-                         (ChangeAvatar, OpenFriends, OpenSearch, OpenClubs, OpenCarDeals, ChangeNick), (),
-                         (nicknameText, clubText, avatarImage, requestsCheckmark, requestsCount, tradingCover))
+                         (ChangeAvatar, OpenFriends, OpenNetworkFriends, OpenSearch, OpenClubs, OpenCarDeals,
+                          ChangeNick),
+                         (), (nicknameText, clubText, avatarImage, requestsCheckmark, requestsCount, tradingCover))
 };
 
 } // namespace rz

@@ -94,7 +94,8 @@ TEST_F(NewDecalsManagerTest, ChoosesTheSurfaceAndOnlyWhatMovesWithTheDecal) {
     EXPECT_THAT(names(truck, DecalSide::G_LEFT, false), ElementsAre("glass"));
     EXPECT_THAT(names(truck, DecalSide::G_LEFT, true), ElementsAre("bedBody", "bedBody2"));
     EXPECT_THAT(names(truck, DecalSide::CH_BACK, true), ElementsAre("bedChrome"));
-    EXPECT_THAT(names(truck, DecalSide::DT_LEFT, false), ElementsAre("details"));
+    // The floor and the frame are details too.
+    EXPECT_THAT(names(truck, DecalSide::DT_LEFT, false), ElementsAre("details", "underside"));
     truck.chromeAll.clear();
     EXPECT_THAT(names(truck, DecalSide::CH_BACK, false), ElementsAre("body", "body2"));
     EXPECT_THAT(names(ShowStock(), DecalSide::LEFT, true), IsEmpty());

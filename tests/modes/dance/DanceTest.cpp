@@ -168,8 +168,7 @@ TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
         {"GameplayDanceDialog", {}},
         {"GameplayRepeatorDialog", {}},
     };
-    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::CLASSIC;
-    for (const auto& [name, param] : windows) {
+    const auto check = [this](const char* name, const Params& param) {
         Dialogs().Open(name, false, {}, param);
         RunSeconds(1.6);
         for (const std::string_view code : Translation::Codes) {
@@ -178,7 +177,12 @@ TEST_F(DanceTest, TheWindowsFitInEveryLanguage) {
         }
         Dialogs().CloseAllDialogs();
         RunSeconds(0.6);
-    }
+    };
+    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::CLASSIC;
+    for (const auto& [name, param] : windows) check(name, param);
+    // The freestyle dance has a panel and a hint of its own.
+    GameEventsManager::ins->selectedEvent.danceControll = DanceControl::SIMPLE;
+    check("GameplayDanceDialog", {});
 }
 
 } // namespace

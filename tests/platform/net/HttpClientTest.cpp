@@ -157,6 +157,7 @@ private:
 };
 
 // A kept-alive connection that dies makes the library send again; only a request with a key may be sent twice.
+// One without is lost, as it would be on a connection of its own.
 TEST_F(HttpClientTest, APostIsSentTwiceOnlyWhenItCarriesItsKey) {
     for (const bool keyed : {false, true}) {
         HangingUpHost hanging;
@@ -165,7 +166,7 @@ TEST_F(HttpClientTest, APostIsSentTwiceOnlyWhenItCarriesItsKey) {
         HttpHeaders headers;
         if (keyed) headers[Protocol::RequestKeyHeader] = "k1";
         const HttpResponse posted = own.Fetch({hanging.Url(), headers, "{}"});
-        EXPECT_TRUE(posted.Ok()) << keyed;
+        EXPECT_EQ(posted.Ok(), keyed) << posted.error;
         EXPECT_EQ(hanging.posts, keyed ? 2 : 1) << keyed;
     }
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/core/Random.h"
+#include "platform/storage/Database.h"
 #include "support/EngineTest.h"
 
 namespace rz {
@@ -105,6 +106,33 @@ TEST_F(PreferencesTest, AFullDiskIsReportedAndLeavesTheEarlierData) {
     EXPECT_EQ(preferences.GetInt("GOLD"), 350);
     preferences.Set("MONEY", 1);
     EXPECT_FALSE(Preferences(folder.Location()).HasKey("car"));
+}
+
+TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTellsWhy) {
+    const auto reason = [](const auto& write) {
+        try {
+            write();
+        } catch (const DatabaseError& error) {
+            return error.reason;
+        }
+        return DatabaseError::Reason::Other;
+    };
+    TemporaryFolder elsewhere;
+    {
+        Preferences preferences(folder.Location());
+        preferences.Set("GOLD", 350);
+        Files::SetFullDisk(folder.Location());
+        EXPECT_EQ(reason([&] { preferences.Transact([&] { preferences.Set("GOLD", 0); }); }),
+                  DatabaseError::Reason::Full);
+        EXPECT_THAT(FailureOf([&] { Files::Write(folder / "device-id", "x"); }), testing::HasSubstr("No space left"));
+        EXPECT_NO_THROW(Files::Write(elsewhere / "picture.png", "x"));
+        EXPECT_EQ(preferences.GetInt("GOLD"), 350);
+    }
+    // A new start makes its shared index anew, which a full disk refuses.
+    EXPECT_EQ(reason([&] { Preferences{folder.Location()}; }), DatabaseError::Reason::Full);
+
+    Files::SetFullDisk({});
+    EXPECT_EQ(Preferences(folder.Location()).GetInt("GOLD"), 350);
 }
 
 } // namespace rz

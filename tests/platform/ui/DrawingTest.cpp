@@ -1,7 +1,10 @@
 #include "UiTest.h"
 #include "platform/display/Screen.h"
+#include "platform/gl/Compositor.h"
 #include "platform/gl/Gpu.h"
+#include "platform/gl/Texture.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace rz {
@@ -31,6 +34,26 @@ TEST_F(UiDrawingTest, CutsCornersMasksAndFillsAndBatchesManyPictures) {
     }
     Screen::Capture();
     EXPECT_LE(Service<Gpu>().Drawn().drawCalls, 3);
+}
+
+TEST_F(UiDrawingTest, PicturesOfATextureMadeAtRunTimeWaitForOneAnotherButNotUnderWhatCoversThem) {
+    const auto sheet = std::make_shared<Texture>(Bitmap(64, 64, Color::Rgb(0x00FF00)));
+    std::string tiles;
+    for (int i = 0; i < 12; ++i) {
+        tiles += fmt::format(R"(<Column name="T{}" gap="0"><Image width="60" height="60" color="#202020"><Image
+                                name="P{}" width="40" height="40" anchor="center"/></Image><Label text="{}"/></Column>)",
+                             i, i, i);
+    }
+    Show(R"(<Row anchor="topLeft" gap="10">)" + tiles +
+         R"(</Row><Image anchor="topLeft" offset="10 10" width="10" height="10" color="#FF0000"/>)");
+    for (int i = 0; i < 12; ++i) Get<Image>(fmt::format("P{}", i)).SetTexture(sheet);
+    RunFrames(1);
+    const Bitmap screen = Screen::Capture();
+    EXPECT_LE(Service<Compositor>().OverlaysDrawn().drawCalls, 4);
+    // Over the first picture, the red square stays on top; the others show theirs, over their plates.
+    EXPECT_EQ(screen.At(15, 15), Color::Rgb(0xFF0000));
+    EXPECT_EQ(screen.At(30, 30), Color::Rgb(0x00FF00));
+    EXPECT_EQ(screen.At(11 * 70 + 30, 30), Color::Rgb(0x00FF00));
 }
 
 TEST_F(UiDrawingTest, AFrameComesOutWholeWhenItOverflowsTheAtlas) {

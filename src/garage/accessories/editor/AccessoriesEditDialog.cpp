@@ -9,6 +9,7 @@
 #include "garage/accessories/editor/ChangeAccessoriesMaterialButton.h"
 #include "garage/accessories/lists/AccessoriesDialog.h"
 #include "garage/camera/GarageCameraAnimations.h"
+#include "garage/hub/GetBottomButton.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
 
@@ -49,7 +50,12 @@ void AccessoriesEditDialog::OnOpen(const Params& param) {
     _fresh = currentState == 0 && link;
     if (_fresh) AccessoriesManager::Highlight(*link, true);
     bedButton->SetActive(bool(car.attachedAccessoriesContent));
+    _underside->flipped.Subscribe(this, &AccessoriesEditDialog::TurnOver);
     UpdateCheckmarks();
+}
+
+void AccessoriesEditDialog::TurnOver(bool underside) {
+    if (underside) GarageCameraAnimations::ins->TurnToUnderside();
 }
 
 void AccessoriesEditDialog::OnLateFrame() {

@@ -6,6 +6,7 @@
 
 namespace rz {
 
+class GetBottomButton;
 class ChangeAccessoriesMaterialButton;
 class Label;
 
@@ -35,6 +36,8 @@ private:
     void UpdateCheckmarks();
     void UpdateLockCamera();
     void EndFresh();
+    // The car turned over: the camera turns to its underside.
+    static void TurnOver(bool underside);
 
     AccessoriesData data;
     int currentState = 0;
@@ -46,6 +49,7 @@ private:
     Ref<SceneObject> bedButton, checkBoxBed, mirrorCheck, materialsPanel, _materialsCheck;
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
     Ref<Label> _hint;
+    Ref<GetBottomButton> _underside;
 
     BOOST_DESCRIBE_CLASS(AccessoriesEditDialog, (BaseDialog),
                          (EnableMove, EnableRotate, EnableScale, ShowHideMaterials, LockUnlockCamera, EnableMirror,
@@ -53,7 +57,7 @@ private:
                          (),
                          (data, currentState, isLockedCamera, isShowMaterials, moveCheckmark, rotateCheckmark,
                           scaleCheckmark, cameraLockCheckmark, bedButton, checkBoxBed, mirrorCheck, materialsPanel,
-                          _materialsCheck, checkmarksCarMaterial, _hint, _fresh))
+                          _materialsCheck, checkmarksCarMaterial, _hint, _underside, _fresh))
 };
 
 } // namespace rz

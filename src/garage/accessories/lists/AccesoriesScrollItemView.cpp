@@ -6,6 +6,7 @@
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TurningPicture.h"
 
 namespace rz {
 
@@ -15,6 +16,7 @@ void AccesoriesScrollItemView::Init(const AccessoryInfo& model) {
     id = std::to_string(model.id);
     idText->SetText(id);
     _picture->SetPicture(model.icon);
+    _picture->GetComponent<TurningPicture>()->Show(model.address);
 }
 
 void AccesoriesScrollItemView::Select() {

@@ -6,6 +6,7 @@
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TurningPicture.h"
 
 namespace rz {
 
@@ -16,7 +17,9 @@ void CarAccesoriesItemView::SetData(const AccessoriesData& record, AccessoriesDi
     data = record;
     accesorsDialog = &dialog;
     UpdateGroup(record.group);
-    if (const std::string icon = AccessoriesCatalogue::IconOf(record.id); !icon.empty()) _picture->SetPicture(icon);
+    const AccessoryInfo* model = AccessoriesCatalogue::Find(record.id);
+    if (model && !model->icon.empty()) _picture->SetPicture(model->icon);
+    if (model) _picture->GetComponent<TurningPicture>()->Show(model->address);
 }
 
 void CarAccesoriesItemView::UpdateGroup(int group) {

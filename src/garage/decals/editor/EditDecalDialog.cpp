@@ -10,6 +10,7 @@
 #include "garage/decals/DecalSelector.h"
 #include "garage/decals/NewDecalsManager.h"
 #include "garage/decals/lists/DecalsDialog.h"
+#include "garage/hub/GetBottomButton.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -46,6 +47,7 @@ void EditDecalDialog::OnOpen(const Params& param) {
     for (const auto& control : {bedPanel, bedMoving}) control->SetActive(bool(car.bedBody));
     _picker->UpdateSliders(decal.color.WithAlpha(1));
     _picker->OnChangeColor.Subscribe(this, &EditDecalDialog::ChangeDecalColor);
+    _underside->flipped.Subscribe(this, &EditDecalDialog::TurnOver);
     UpdatePlacementUI();
     ShowControls();
 }
@@ -131,21 +133,36 @@ void EditDecalDialog::LockUnlockCamera() {
     ShowControls();
 }
 
+void EditDecalDialog::TurnOver(bool underside) {
+    _turnedOver = underside;
+    if (underside) Decals().TurnToUnderside();
+    if (isLockedCamera) underside ? Views().UndersideAnimation() : Views().SetSide(Decals().lastSide);
+    SetUpCameraSlider();
+    UpdatePlacementUI();
+    DecalSelector::ins->DeselectDecal();
+    if (isCustomTransfromEnabled) DecalSelector::ins->SelectDecal();
+}
+
+DecalSide EditDecalDialog::ViewedSide() const {
+    return _turnedOver ? DecalSide::LEFT : GetOriginalSide(Decals().lastSide);
+}
+
 void EditDecalDialog::SetUpCameraSlider() {
-    const bool atAnEnd = Decals().lastSide == DecalSide::FRONT || Decals().lastSide == DecalSide::BACK;
+    const DecalSide side = ViewedSide();
+    const bool atAnEnd = side == DecalSide::FRONT || side == DecalSide::BACK;
     const float first = (atAnEnd ? nearestToAnEnd : 0) / multiplerCampPos;
     const float last = 1 / multiplerCampPos;
     // From the right and from above, the front of the car is on the right.
-    const bool frontOnRight = Decals().lastSide == DecalSide::RIGHT || Decals().lastSide == DecalSide::TOP;
+    const bool frontOnRight = side == DecalSide::RIGHT || side == DecalSide::TOP;
     moveCameraSlider->SetRange(frontOnRight ? last : first, frontOnRight ? first : last);
     moveCameraSlider->SetValueWithoutNotify(atAnEnd ? last : last / 2);
 }
 
 void EditDecalDialog::OnChangeCamPosition(float val) {
-    const DecalSide side = GetOriginalSide(Decals().lastSide);
+    const DecalSide side = ViewedSide();
     const float t = multiplerCampPos * val;
     // The camera may have been turned since.
-    Views().SetSide(side);
+    _turnedOver ? Views().UndersideAnimation() : Views().SetSide(side);
     if (side == DecalSide::BACK) return Views().ChangeBackPosition(t);
     if (side == DecalSide::FRONT) return Views().ChangeFrontPosition(t);
     Views().ChangeHorizontalPosition(t);

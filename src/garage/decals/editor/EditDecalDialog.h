@@ -6,6 +6,7 @@
 namespace rz {
 
 class ColorPicker;
+class GetBottomButton;
 class Label;
 class Slider;
 
@@ -38,6 +39,9 @@ public:
 
 private:
     void ChooseGizmoMode(int mode);
+    // The car turned over or back: the decal goes under it, and the camera looks at it there.
+    void TurnOver(bool underside);
+    DecalSide ViewedSide() const;
     void UseGizmo(bool use);
     void SetUpCameraSlider();
     // Both show the state as it is: of the decal, and of this window's own switches.
@@ -61,6 +65,8 @@ private:
     Ref<ColorPicker> _picker;
     Ref<Label> _layer;
     Ref<Label> _hint;
+    Ref<GetBottomButton> _underside;
+    bool _turnedOver = false;
 
     BOOST_DESCRIBE_CLASS(EditDecalDialog, (BaseDialog),
                          (EnableDisableCustomMovement, EnableMove, EnableRotate, EnableScale, LockUnlockCamera,
@@ -72,7 +78,7 @@ private:
                           PlacesPanel, checkboxBody, checkboxChrome, checkboxDetails, checkboxGlasses,
                           checkboxAccessories, customMovementCheckmark, customTransformPanel, moveCheckmark,
                           rotateCheckmark, scaleCheckmark, cameraLockCheckmark, _placesCheckmark, moveCameraSlider,
-                          _picker, _layer, _hint))
+                          _picker, _layer, _hint, _underside, _turnedOver))
 };
 
 } // namespace rz

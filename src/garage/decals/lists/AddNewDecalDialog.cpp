@@ -58,8 +58,11 @@ void AddNewDecalDialog::FillContent(DecalCategory category) {
     }
 }
 
+// The count is the number of columns; the first few also have a cell size of their own.
 void AddNewDecalDialog::ChangeRowsGrid(int count) {
-    if (count >= 1 && count <= std::ssize(_cellSizes)) gridDecals->SetCellSize(Vector2(_cellSizes[count - 1]));
+    if (count < 1) return;
+    gridDecals->SetColumns(count);
+    if (count <= std::ssize(_cellSizes)) gridDecals->SetCellSize(Vector2(_cellSizes[count - 1]));
 }
 
 void AddNewDecalDialog::AddNewDecal(const ShopDecalData& entry) {

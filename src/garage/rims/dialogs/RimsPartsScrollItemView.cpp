@@ -4,6 +4,7 @@
 #include "garage/rims/dialogs/RimsEditDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TurningPicture.h"
 
 namespace rz {
 
@@ -11,7 +12,9 @@ RZ_COMPONENT(RimsPartsScrollItemView);
 
 void RimsPartsScrollItemView::SetData(const RimsPartData& record) {
     data = record;
-    if (const std::string icon = AccessoriesCatalogue::IconOf(record.id); !icon.empty()) _picture->SetPicture(icon);
+    const AccessoryInfo* model = AccessoriesCatalogue::Find(record.id);
+    if (model && !model->icon.empty()) _picture->SetPicture(model->icon);
+    if (model) _picture->GetComponent<TurningPicture>()->Show(model->address);
     Mark(false);
 }
 

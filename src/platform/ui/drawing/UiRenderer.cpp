@@ -64,6 +64,7 @@ void UiRenderer::DrawCanvases() {
     _plainPlates = 0;
     for (Canvas* canvas : Service<UiSystem>().Roots()) DrawTree(canvas->GetWidget(), canvas->RootState());
     Flush();
+    FlushWaiting();
     _texture = nullptr;
     glDisable(GL_BLEND);
 }
@@ -108,6 +109,7 @@ Rect UiRenderer::Snapped(Rect rect) const {
 }
 
 void UiRenderer::Use(std::shared_ptr<Texture> texture) {
+    _toWaiting = false;
     if (texture != _texture) Flush();
     _texture = std::move(texture);
 }
@@ -119,8 +121,17 @@ Rect UiRenderer::UseTextureOf(const UiShape& shape, Vector2 pixels) {
     }
     const Vector2 scale = pixels / glm::max(shape.texture->Size() * glm::abs(shape.region.size), 1.0f);
     const std::optional<Rect> cell = _atlas.Picture(*shape.texture, shape.region, std::max(scale.x, scale.y));
-    Use(cell ? nullptr : shape.texture);
-    return cell.value_or(shape.region);
+    if (cell) {
+        Use(nullptr);
+        return *cell;
+    }
+    if (_waiting != shape.texture) {
+        Flush();
+        FlushWaiting();
+    }
+    _waiting = shape.texture;
+    _toWaiting = true;
+    return shape.region;
 }
 
 void UiRenderer::Draw(const UiShape& shape) {
@@ -221,9 +232,35 @@ void UiRenderer::Emit() {
         Cut(_polygon, [&](const ShapeVertex& vertex) { return vertex.position[axis] - state.clip.position[axis]; });
         Cut(_polygon, [&](const ShapeVertex& vertex) { return state.clip.End()[axis] - vertex.position[axis]; });
     }
-    for (size_t i = 2; i < _polygon.size(); ++i) {
-        _triangles.insert(_triangles.end(), {_polygon[0], _polygon[i - 1], _polygon[i]});
+    if (_polygon.size() < 3) return;
+    Vector2 least = _polygon[0].position, most = least;
+    for (const ShapeVertex& vertex : _polygon) {
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
     }
+    const Rect place{least, most - least};
+    if (_toWaiting) {
+        _waitingPlaces.push_back(place);
+    } else if (std::ranges::any_of(_waitingPlaces, [&](const Rect& other) {
+                   const Vector2 both = Intersection(place, other).size;
+                   return both.x > 0 && both.y > 0;
+               })) {
+        // What waits lies below this.
+        Flush();
+        FlushWaiting();
+    }
+    std::vector<ShapeVertex>& batch = _toWaiting ? _waitingTriangles : _triangles;
+    for (size_t i = 2; i < _polygon.size(); ++i) batch.insert(batch.end(), {_polygon[0], _polygon[i - 1], _polygon[i]});
+}
+
+void UiRenderer::FlushWaiting() {
+    _waitingPlaces.clear();
+    if (_waitingTriangles.empty()) return;
+    _waiting->Bind(0, {Sampling::Filter::Mipmap});
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _shader.Draw(_waitingTriangles, Screen::Size() * Vector2(1, -1));
+    _waitingTriangles.clear();
 }
 
 void UiRenderer::Flush(bool plain) {

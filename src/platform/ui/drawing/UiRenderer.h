@@ -9,7 +9,8 @@ namespace rz {
 class Widget;
 
 // The service that draws the canvases, in as few batches as their textures allow. Masks are cut on the CPU, so
-// they end no batch.
+// they end no batch. What shows a texture of its own waits, so that many small pictures of one texture are drawn
+// together: until something is drawn over one of them, another such texture comes, or the frame ends.
 class UiRenderer final : public Painter {
 public:
     UiRenderer();
@@ -34,12 +35,18 @@ private:
     // Clips `_polygon`, and adds it to the batch.
     void Emit();
     void Flush(bool plain = false);
+    void FlushWaiting();
 
     ShapeShader _shader;
     UiAtlas _atlas;
     // Of the batch; none for the atlas.
     std::shared_ptr<Texture> _texture;
     std::vector<ShapeVertex> _triangles;
+    // Of the texture that waits, with where they are on the screen.
+    std::shared_ptr<Texture> _waiting;
+    std::vector<ShapeVertex> _waitingTriangles;
+    std::vector<Rect> _waitingPlaces;
+    bool _toWaiting = false;
     Polygon _polygon;
     int _plainPlates = 0;
 };
