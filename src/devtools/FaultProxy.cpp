@@ -137,7 +137,7 @@ struct FaultProxy::State {
         }
     }
 
-    // The plan in force, and whether it is another than at the last look.
+    // The plan in force. A new one counts its spared answers afresh.
     FaultPlan PlanNow() {
         std::string words;
         if (!control.empty()) {
@@ -171,7 +171,7 @@ struct FaultProxy::State {
     }
 
     void Accept() {
-        for (std::uint64_t index = 0;; ++index) {
+        for (std::uint64_t index = 0;;) {
             pollfd fds[] = {{listener.Fd(), POLLIN, 0}, {wake[0], POLLIN, 0}};
             if (poll(fds, 2, -1) < 0 && errno != EINTR) return;
             if (stopping) return;
@@ -183,7 +183,7 @@ struct FaultProxy::State {
                 ++tally.connections;
                 ++links;
             }
-            std::thread([this, index, game = std::move(game)]() mutable {
+            std::thread([this, index = index++, game = std::move(game)]() mutable {
                 Relay(std::move(game), index);
                 const std::scoped_lock lock(mutex);
                 --links;

@@ -13,7 +13,7 @@ pref() {
 }
 gold() { local value; value=$(pref "$1" GOLD); echo "${value:-0}"; }
 money() { local value; value=$(pref "$1" MONEY); echo "${value:-0}"; }
-cars() { pref "$1" GARAGE_CARS_LIST | grep -o "\"id\":\"$2\"" | wc -l; }
+cars() { pref "$1" GARAGE_CARS_LIST | { grep -o "\"id\":\"$2\"" || true; } | wc -l; }
 
 server_query() {
     sqlite3 "$work/server/server.db" "$1"
