@@ -48,10 +48,11 @@ TEST_F(FaultProxyTest, EachFaultLosesWhatItSaysAndNothingElse) {
 
 TEST_F(FaultProxyTest, ItSpoilsItsShareOfTheTrafficAndAControlFileAimsTheFaults) {
     {
-        const FaultProxy proxy("127.0.0.1", HostPort(), FaultPlan::Parse("drop-answers=0.5"), 5);
+        // TLS may answer a request in one turn or two, and each turn draws, so a request's chance is above the share.
+        const FaultProxy proxy("127.0.0.1", HostPort(), FaultPlan::Parse("drop-answers=0.3"), 5);
         int lost = 0;
         for (int i = 0; i < 40; ++i) lost += Post(proxy).Ok() ? 0 : 1;
-        EXPECT_GT(lost, 8);
+        EXPECT_GT(lost, 4);
         EXPECT_LT(lost, 32);
         // Every lost answer was heard, and acted on, by the server.
         EXPECT_EQ(host.TakeRequests().size(), 40u);
