@@ -1,4 +1,6 @@
 #include "platform/net/Protocol.h"
+#include "server/core/Site.h"
+#include "server/gifts/Gifts.h"
 #include "support/ServerTest.h"
 
 namespace rz::server {
@@ -47,6 +49,13 @@ TEST_F(GiftsTest, ACodePaysEachPlayerOnceAndLastsForItsUses) {
         if (status == 200) EXPECT_EQ(Json::Parse(answer.body)["extra"], Json("Sorbet"));
     }
     EXPECT_EQ(Operate({"promos"}), "LOWRIDER: car Sorbet, uses left: 0");
+
+    // A code whose model has left the dealer since it was made keeps its use.
+    Work work(server->GetSite());
+    Gifts::AddCode(work.Db(), {.good = CurrencyItemID::CAR_ITEM, .extra = "Hover", .promocode = "OLD"});
+    work.Commit();
+    EXPECT_EQ(Promo("OLD", "phone").status, 404);
+    EXPECT_EQ(Operate({"promos"}), "LOWRIDER: car Sorbet, uses left: 0\nOLD: car Hover, uses left: 1");
 }
 
 TEST_F(GiftsTest, WrongCodesAreSlowedPerDeviceAndPerAddress) {

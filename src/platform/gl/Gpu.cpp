@@ -23,6 +23,7 @@ struct GlObject::Bin {
                 case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
                 case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
                 case Kind::Program: glDeleteProgram(name); break;
+                case Kind::Query: glDeleteQueries(1, &name); break;
             }
         }
         discarded.clear();
@@ -37,6 +38,7 @@ GlObject::GlObject(Kind kind) : _kind(kind), _bin(Service<Gpu>()._bin) {
         case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
         case Kind::Program: _name = glCreateProgram(); break;
+        case Kind::Query: glGenQueries(1, &_name); break;
     }
 }
 

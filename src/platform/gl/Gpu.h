@@ -8,7 +8,7 @@ namespace rz {
 // is deleted on the main thread, before the next drawn frame.
 class GlObject {
 public:
-    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Query };
 
     GlObject() = default;
     // Main thread only. Opens the display if nothing has yet.

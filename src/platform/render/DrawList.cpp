@@ -42,8 +42,8 @@ bool DrawList::Wants(const Bounds& bounds, bool castsShadows, float maxDistance)
 }
 
 void DrawList::Add(const MeshBuffers& buffers, const Material& material, const Matrix4& matrix, const Bounds& bounds,
-                   int order) {
-    Item item{&buffers, &material, matrix, bounds};
+                   int order, const void* owner) {
+    Item item{&buffers, &material, matrix, bounds, owner};
     item.stage = material.overlay                  ? Stage::Overlay
                  : material.IsBlended()            ? Stage::Blended
                  : material.blend == Blend::Cutout ? Stage::Cutout

@@ -22,6 +22,8 @@ public:
         const Material* material = nullptr;
         Matrix4 matrix{1};
         Bounds bounds;
+        // Who drew it, the same from frame to frame; may be null.
+        const void* owner = nullptr;
         bool distant = false;
         // In place of a mesh and a material.
         std::function<void()> draw;
@@ -46,7 +48,7 @@ public:
     // Whether something in this box of the world would show.
     bool Wants(const Bounds& bounds, bool castsShadows = false, float maxDistance = 0) const;
     void Add(const MeshBuffers& buffers, const Material& material, const Matrix4& matrix, const Bounds& bounds,
-             int order = 0);
+             int order = 0, const void* owner = nullptr);
     // Triangles in the world for this view alone; all those of one material are one draw call.
     MeshData& Triangles(const Material& material);
     // GL code of the caller's own, run among the blended surfaces with the depth test on, depth writes and culling

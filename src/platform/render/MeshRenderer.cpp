@@ -36,7 +36,7 @@ void MeshRenderer::Submit(DrawList& list) {
     if (distance < range.x || distance >= range.y) return;
     const Bounds bounds = WorldBounds();
     if (!list.Wants(bounds, castShadows, maxDistance)) return;
-    list.Add(mesh->Buffers(), *material, Object().WorldMatrix(), bounds, sortingOrder);
+    list.Add(mesh->Buffers(), *material, Object().WorldMatrix(), bounds, sortingOrder, this);
 }
 
 } // namespace rz

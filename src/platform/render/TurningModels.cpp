@@ -19,6 +19,8 @@ constexpr float fieldOfView = 24;
 // Each turn of two seconds adds to the last, the long way round.
 constexpr Vector3 turnPerSecond{0, 75, 17.5f};
 constexpr const char* look = "Skies/Studio";
+// A cell out of sight for so many frames may go to a model in sight.
+constexpr std::uint64_t forgotten = 30;
 
 template <typename Visit>
 void ForEachRenderer(SceneObject& object, const Visit& visit) {
@@ -36,16 +38,23 @@ TurningModels::TurningModels() : _cells(Cells) {
     Service<Compositor>().drawCameras.Subscribe(this, &TurningModels::Paint);
 }
 
-int TurningModels::Claim(std::string_view address) {
-    const auto free = std::ranges::find_if(_cells, [](const Cell& cell) { return !cell.subject; });
-    if (free == _cells.end()) return -1;
+TurningModels::Ticket TurningModels::Claim(std::string_view address) {
+    auto free = std::ranges::find_if(_cells, [](const Cell& cell) { return !cell.subject; });
+    if (free == _cells.end()) {
+        free = std::ranges::min_element(_cells, {}, &Cell::seenInFrame);
+        if (free->seenInFrame + forgotten > Time::FrameCount()) return {};
+        Destroy(free->subject);
+    }
     Cell& cell = *free;
+    const int generation = cell.generation + 1;
+    cell = {.generation = generation};
     try {
-        cell = {.subject = Studio::Build(address)};
+        cell.subject = Studio::Build(address);
     } catch (const std::exception& error) {
         Log::Warning("No model to turn at {}: {}", address, error.what());
-        return -1;
+        return {.unbuildable = true};
     }
+    cell.seenInFrame = Time::FrameCount();
     // The sphere round its points, so that it keeps its size as it turns.
     std::vector<Vector3> points;
     Bounds bounds;
@@ -58,22 +67,30 @@ int TurningModels::Claim(std::string_view address) {
     cell.center = bounds.Center();
     cell.radius = 0.01f;
     for (const Vector3& point : points) cell.radius = std::max(cell.radius, glm::distance(point, cell.center));
-    return static_cast<int>(free - _cells.begin());
+    return {static_cast<int>(free - _cells.begin()), generation};
 }
 
-void TurningModels::Release(int index) {
-    if (index < 0 || index >= Cells || !_cells[index].subject) return;
-    Destroy(_cells[index].subject);
-    _cells[index] = {};
-    if (std::ranges::none_of(_cells, [](const Cell& cell) { return bool(cell.subject); })) _film.reset();
+bool TurningModels::Holds(Ticket ticket) const {
+    return ticket.cell >= 0 && ticket.cell < Cells && _cells[ticket.cell].subject &&
+           _cells[ticket.cell].generation == ticket.generation;
 }
 
-void TurningModels::Seen(int index) {
-    if (index >= 0 && index < Cells) _cells[index].seen = true;
+void TurningModels::Release(Ticket ticket) {
+    if (!Holds(ticket)) return;
+    Cell& cell = _cells[ticket.cell];
+    Destroy(cell.subject);
+    cell = {.generation = cell.generation};
+    if (std::ranges::none_of(_cells, [](const Cell& each) { return bool(each.subject); })) _film.reset();
 }
 
-bool TurningModels::IsReady(int index) const {
-    return index >= 0 && index < Cells && _cells[index].painted && _film;
+void TurningModels::Seen(Ticket ticket) {
+    if (!Holds(ticket)) return;
+    _cells[ticket.cell].seen = true;
+    _cells[ticket.cell].seenInFrame = Time::FrameCount();
+}
+
+bool TurningModels::IsReady(Ticket ticket) const {
+    return Holds(ticket) && _cells[ticket.cell].painted && _film;
 }
 
 Rect TurningModels::RegionOf(int index) {
@@ -86,7 +103,7 @@ void TurningModels::Paint() {
     std::vector<int> due;
     for (int index = 0; index < Cells; ++index) {
         // A scene that ends takes its models with it.
-        if (!_cells[index].subject) _cells[index] = {};
+        if (!_cells[index].subject) _cells[index] = {.generation = _cells[index].generation};
         if (_cells[index].subject && std::exchange(_cells[index].seen, false)) due.push_back(index);
     }
     std::ranges::sort(due, {}, [&](int index) { return _cells[index].paintedAt; });

@@ -53,6 +53,9 @@ Reply CheckPromo(Call& call) {
     const std::string& code = call.request.body;
     if (Gifts::HasUsed(call.Db(), code, user)) throw Refusal(409, "You have used this code");
     const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, user);
+    // One made before its model left the dealer would burn a use on a car that the game cannot build.
+    if (found && found->good == CurrencyItemID::CAR_ITEM && !DealerHas(call, found->extra))
+        throw Refusal(404, "The code's car is not sold");
     if (found) return ToJson(*found);
     // Not a refusal, which would undo the count.
     for (const std::string& sender : senders) Gifts::Miss(call.Db(), sender, now);

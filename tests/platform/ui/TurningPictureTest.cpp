@@ -57,25 +57,37 @@ TEST_F(TurningPictureTest, StillsGiveWayAFewAFrameToOnePictureThatTurns) {
     EXPECT_GT(changed, 8);
 }
 
-TEST_F(TurningPictureTest, WithEveryCellTakenTheStillStaysAndAClosedWindowLetsThePictureGo) {
-    Get<Widget>("P5").Object().SetActive(false);
-    std::vector<int> others;
-    while (true) {
-        const int cell = Turning().Claim("Test/Plate");
-        if (cell < 0) break;
-        others.push_back(cell);
-    }
-    EXPECT_EQ(others.size() + 5, TurningModels::Cells);
-    Get<Widget>("P5").Object().SetActive(true);
-    for (int frame = 0; frame < 4; ++frame) Screen::Capture();
-    EXPECT_NE(Picture(5).GetTexture(), Turning().Picture());
-    EXPECT_EQ(Picture(0).GetTexture(), Turning().Picture());
+TEST_F(TurningPictureTest, CellsOutOfSightGoToPicturesInSightAndAClosedWindowLetsThemAllGo) {
+    std::string many;
+    for (int i = 0; i < 70; ++i)
+        many += fmt::format(R"(<Image name="M{}" src="Test/Still.png" component="TurningPicture"/>)", i);
+    Show(R"(<Grid name="Grid" anchor="topLeft" columns="14" cellWidth="60" cellHeight="60" gap="0" width="840">)" +
+         many +
+         R"(</Grid><Image name="Broken" anchor="bottomRight" src="Test/Still.png" component="TurningPicture" width="60"
+                  height="60"/>)");
+    for (int i = 0; i < 70; ++i) Get<Image>(fmt::format("M{}", i)).GetComponent<TurningPicture>()->Show("Test/Plate");
+    Get<Image>("Broken").GetComponent<TurningPicture>()->Show("Test/Missing");
+    const auto turning = [&](int from, int to) {
+        int count = 0;
+        for (int i = from; i < to; ++i)
+            count += Get<Image>(fmt::format("M{}", i)).GetComponent<TurningPicture>()->turning;
+        return count;
+    };
+    for (int frame = 0; frame < 30; ++frame) Screen::Capture();
+    EXPECT_EQ(turning(0, 70), TurningModels::Cells);
 
-    for (const int cell : others) Turning().Release(cell);
+    // The first five columns leave the screen, and after a while the last pictures take their cells.
+    Get<Widget>("Grid").SetOffset({-300, 0});
+    RunFrames(45, true);
+    for (int i = 0; i < 70; ++i) {
+        const bool inSight = i % 14 >= 5;
+        if (inSight) EXPECT_TRUE(Get<Image>(fmt::format("M{}", i)).GetComponent<TurningPicture>()->turning) << i;
+    }
+    EXPECT_FALSE(Get<Image>("Broken").GetComponent<TurningPicture>()->turning);
+
     Destroy(canvas);
     RunFrames(1);
     EXPECT_FALSE(Turning().Picture());
-    EXPECT_EQ(Turning().Claim("Test/Missing"), -1);
 }
 
 } // namespace

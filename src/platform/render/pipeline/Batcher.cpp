@@ -229,7 +229,7 @@ void Batcher::Submit(DrawList& list) {
         const Bounds bounds = batch.bounds.Transformed(matrix);
         if (!list.Wants(bounds, leader.castShadows, leader.maxDistance)) continue;
         if (!batch.buffers) Upload(batch);
-        list.Add(batch.buffers, *leader.material, matrix, bounds, leader.sortingOrder);
+        list.Add(batch.buffers, *leader.material, matrix, bounds, leader.sortingOrder, &batch);
     }
 }
 

@@ -29,6 +29,7 @@ class MeshBuffers {
 public:
     void Upload(const PackedMesh& mesh);
     void Draw(bool distant = false) const;
+    int Triangles(bool distant = false) const { return (distant && _distantCount > 0 ? _distantCount : _count) / 3; }
 
     explicit operator bool() const { return static_cast<bool>(_layout); }
 

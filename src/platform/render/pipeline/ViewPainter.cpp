@@ -47,10 +47,14 @@ void ViewPainter::Paint(View view, Lighting lighting, const std::function<void(D
 
     Begin(view, target);
     SurfacePass pass(view, lighting, shadowed ? &_shadowMap : nullptr);
+    _occlusion.Begin(list, target);
+    bool tested = false;
     for (const DrawList::Item* item : list.Sorted()) {
+        if (item->stage >= DrawList::Stage::Blended && !std::exchange(tested, true)) _occlusion.TestHidden();
         if (sky && item->stage >= DrawList::Stage::Blended) DrawSky(view, *std::exchange(sky, nullptr));
-        pass.Draw(*item);
+        _occlusion.Draw(*item, [&] { pass.Draw(*item); });
     }
+    if (!tested) _occlusion.TestHidden();
     if (sky) DrawSky(view, *sky);
     Service<Gpu>().ResetState();
 }
