@@ -42,7 +42,9 @@ void Windows() {
             Dialogs().Open(std::string(name), false, {}, {});
             wait(0.6);
             if (!Dialogs().DialogIsOpened(name)) continue;
-            // The first frame also copies the window's pictures into the interface's atlas.
+            // The first frames also copy the window's pictures into the interface's atlas: two of them when it fills
+            // up and starts again, or when the window's models are first painted.
+            overlayCalls();
             overlayCalls();
             const int calls = overlayCalls();
             ++measured;

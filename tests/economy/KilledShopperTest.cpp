@@ -15,6 +15,7 @@
 #include "platform/preferences/Preferences.h"
 #include "playtest/Inspection.h"
 #include "playtest/Player.h"
+#include "support/RunApart.h"
 
 // A player buys the dealer's first car, buys rims for it at the checkout, sells it and uploads, over and over, and
 // the game is killed at random moments. After each kill, a new start must hold every step that the game had shown as
@@ -60,32 +61,6 @@ Holding Read() {
 
 GameOptions Options(const TemporaryFolder& folder) {
     return {{.dataFolder = folder.Location(), .seed = 7}};
-}
-
-// In a process of its own, so that the test's process never starts a thread before it forks.
-template <class Body>
-bool RunApart(Body body, std::string& said) {
-    int channel[2];
-    if (pipe(channel) != 0) throw Error("No pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string failure;
-        try {
-            body();
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        if (write(channel[1], failure.data(), failure.size()) < 0) _exit(2);
-        _exit(failure.empty() ? 0 : 1);
-    }
-    close(channel[1]);
-    char buffer[4096];
-    for (ssize_t size; (size = read(channel[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The holding after a step that the game has shown as done.

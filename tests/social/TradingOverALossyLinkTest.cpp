@@ -74,7 +74,7 @@ TEST_F(TradingOverALossyLinkTest, AnOfferWhoseAnswersAreLostHoldsItsGoldOnceAndA
     EXPECT_EQ(Held(), price);
     EXPECT_EQ(Wallet().Gold(), 10'000 - price);
     ASSERT_EQ(PendingRequests::Waiting().size(), 1u);
-    EXPECT_TRUE(trading.IsBusy("offer for coupe"));
+    EXPECT_TRUE(trading.IsBusy("offer for coupe of " + ana.PlayerID()));
 
     Load();
     EXPECT_TRUE(PendingRequests::Waiting().empty());

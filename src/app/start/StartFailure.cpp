@@ -16,7 +16,8 @@ std::unique_ptr<Engine> StartFailure::Tell(const EngineOptions& options, const s
     Log::Error("The game cannot start: {}", failure.what());
     const auto* database = dynamic_cast<const DatabaseError*>(&failure);
     _diskFull = database && database->reason == DatabaseError::Reason::Full;
-    _what = _diskFull ? options.dataFolder.string() : failure.what();
+    // Marked, so that a path reads from the left in a language that reads from the right.
+    _what = "\u200E" + (_diskFull ? options.dataFolder.string() : std::string(failure.what())) + "\u200E";
     Scenes::Load("Scenes/StartFailure.xml");
     return engine;
 }

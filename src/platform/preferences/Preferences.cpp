@@ -50,6 +50,17 @@ void Preferences::Open(const Path& file) {
     _database->RunScript("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
 }
 
+std::string Preferences::Peek(const Path& folder, std::string_view key) {
+    try {
+        if (!fs::exists(folder / FileName)) return {};
+        Database database(folder / FileName, Database::ReadOnly{});
+        const auto row = database.QueryOne("SELECT value FROM preferences WHERE key = ? AND type = ?", key, String);
+        return row ? row->Text(0) : "";
+    } catch (const DatabaseError&) {
+        return {};
+    }
+}
+
 bool Preferences::HasKey(std::string_view key) const {
     return _database->QueryOne("SELECT 1 FROM preferences WHERE key = ?", key).has_value();
 }

@@ -39,6 +39,10 @@ public:
     // Stores all that `writes` sets, or nothing if it throws. Calls may nest.
     void Transact(const Action& writes);
 
+    // A text as the store in the folder holds it, read with no room on the disk and no store open; empty when there
+    // is none or the file cannot be read.
+    static std::string Peek(const Path& folder, std::string_view key);
+
     // Where the damaged file that this run found now lies.
     const std::optional<Path>& DamagedFile() const { return _damagedFile; }
     // Raised just before the Error is thrown.

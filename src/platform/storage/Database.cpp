@@ -83,6 +83,27 @@ Database::Database(Path file) : _file(std::move(file)) {
     }
 }
 
+Database::Database(Path file, ReadOnly) : _file(std::move(file)) {
+    UseFullDiskVfs();
+    // Immutable: no lock, journal or shared index is made, so that a full disk does not matter.
+    std::string uri = "file:";
+    for (const char c : _file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    try {
+        Check(sqlite3_open_v2(uri.c_str(), &_connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                              nullptr));
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
 Database::~Database() {
     Close();
 }

@@ -68,6 +68,9 @@ class Database {
 public:
     // Makes the file, for its owner only, and its folder if need be.
     explicit Database(Path file);
+    // Reads the file as it lies on the disk, needing no room there; it must exist.
+    struct ReadOnly {};
+    Database(Path file, ReadOnly);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();

@@ -23,13 +23,14 @@ size_t IndexOf(std::string_view code) {
 }
 
 struct CurrentLanguage {
-    // A store that cannot be opened, as on a full disk, leaves English to tell the player so.
     CurrentLanguage() {
         std::string code;
         try {
             code = Service<Preferences>().GetString(preferenceKey);
         } catch (const Error&) {
-            // Whoever opened the store first has said why it failed.
+            // A store that cannot be opened, as on a full disk, can still be read, to tell the player why in their
+            // language. Whoever opened it first has said why it failed.
+            code = Preferences::Peek(Engine::Current().Options().dataFolder, preferenceKey);
         }
         const auto stored = std::ranges::find(Codes, code);
         if (stored != Codes.end()) index = stored - Codes.begin();

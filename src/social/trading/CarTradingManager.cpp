@@ -180,7 +180,8 @@ void CarTradingManager::CheckWait(const char* action, const char* refusal, Actio
 }
 
 void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& car, int cost, Action done) {
-    const std::string subject = "offer for " + car.GarageID;
+    // Garage ids repeat from one player to the next.
+    const std::string subject = fmt::format("offer for {} of {}", car.GarageID, sellerID);
     if (IsBusy(subject)) return;
     Json::Object body{{"MyPlayerID", SocialManager::PlayerID()},
                       {"OtherPlayerID", sellerID},

@@ -34,7 +34,7 @@ public:
     void DeleteOffer(const CarBuyOffer& offer, Action done);
     void CancelOffer(const CarBuyOffer& offer, Action done);
     void GetBoughtCar(const CarBuyOffer& offer, Action done);
-    // For an offer's id, or "offer for " and a garage id.
+    // For an offer's id, or "offer for GARAGE_ID of SELLER".
     bool IsBusy(const std::string& subject) const;
 
 private:

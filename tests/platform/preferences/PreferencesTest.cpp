@@ -118,6 +118,7 @@ TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTell
         return DatabaseError::Reason::Other;
     };
     TemporaryFolder elsewhere;
+    Preferences(folder.Location()).Set("LANGUAGE", std::string("de"));
     {
         Preferences preferences(folder.Location());
         preferences.Set("GOLD", 350);
@@ -128,8 +129,10 @@ TEST_F(PreferencesTest, AFullDiskOfTheFolderFailsItsWritesOnlyAndAStartThereTell
         EXPECT_NO_THROW(Files::Write(elsewhere / "picture.png", "x"));
         EXPECT_EQ(preferences.GetInt("GOLD"), 350);
     }
-    // A new start makes its shared index anew, which a full disk refuses.
+    // A new start makes its shared index anew, which a full disk refuses; a look at the file needs no room.
     EXPECT_EQ(reason([&] { Preferences{folder.Location()}; }), DatabaseError::Reason::Full);
+    EXPECT_EQ(Preferences::Peek(folder.Location(), "LANGUAGE"), "de");
+    EXPECT_EQ(Preferences::Peek(folder.Location(), "GOLD"), "");
 
     Files::SetFullDisk({});
     EXPECT_EQ(Preferences(folder.Location()).GetInt("GOLD"), 350);

@@ -1,0 +1,46 @@
+# Sourced by the journeys of this folder: what each player holds, read from their stores and the server's, and the
+# checks that gather into one verdict.
+#   gold NAME, money NAME         the balance in NAME's store
+#   cars NAME MODEL               how many of MODEL NAME's garage lists
+#   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
+#                                 and of those that the seller turned down, until NAME takes it back
+#   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
+#   verdict                       prints every case, and fails if one did
+failures=()
+
+pref() {
+    sqlite3 "$work/$1/preferences.db" "SELECT value FROM preferences WHERE key = '$2'" 2>/dev/null || true
+}
+gold() { local value; value=$(pref "$1" GOLD); echo "${value:-0}"; }
+money() { local value; value=$(pref "$1" MONEY); echo "${value:-0}"; }
+cars() { pref "$1" GARAGE_CARS_LIST | { grep -o "\"id\":\"$2\"" || true; } | wc -l; }
+
+server_query() {
+    sqlite3 "$work/server/server.db" "$1"
+}
+player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
+open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
+held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
+
+check() {
+    local what=$1 seen=$2 wanted=$3 sound
+    if [[ $wanted == "more than "* ]]; then
+        ((seen > ${wanted#more than })) && sound=1 || sound=0
+    else
+        [[ $seen == "$wanted" ]] && sound=1 || sound=0
+    fi
+    if ((sound)); then
+        echo "sound: $what ($seen)"
+    else
+        echo "FAULT: $what: $seen, not $wanted"
+        failures+=("$what")
+        # What the server's books hold, to tell what was made or lost.
+        server_query "SELECT 'offer ' || id || ': buyer ' || buyer || ', seller ' || seller || ', ' || price || ' gold, state ' || state FROM offers" || true
+        server_query "SELECT 'key ' || key || ' of ' || caller || ': ' || status || ' ' || substr(body, 1, 80) FROM request_keys ORDER BY made_at DESC LIMIT 12" 2>/dev/null || true
+    fi
+}
+
+verdict() {
+    echo "${#failures[@]} faults"
+    ((${#failures[@]} == 0))
+}
