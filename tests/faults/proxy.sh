@@ -26,7 +26,8 @@ stop_proxy() {
 }
 
 aim() {
-    if [[ $# -eq 0 ]]; then rm -f "$control"; else echo "$*" >"$control.new" && mv "$control.new" "$control"; fi
+    # A name of its own: an aim in the background may write at the same moment.
+    if [[ $# -eq 0 ]]; then rm -f "$control"; else echo "$*" >"$control.$BASHPID" && mv "$control.$BASHPID" "$control"; fi
 }
 
 aim_at() {
