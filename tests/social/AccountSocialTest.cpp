@@ -3,6 +3,7 @@
 #include "backend/account/SocialManager.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "modes/dance/DanceResult.h"
+#include "platform/account/SocialNetwork.h"
 #include "platform/web/Web.h"
 #include "playtest/Player.h"
 #include "social/profiles/NameEditorDialog.h"
@@ -101,6 +102,13 @@ TEST_F(AccountSocialTest, TheSocialNetworkListsFriendsAndAsksOnlyThoseWhoDoNotPl
     EXPECT_EQ(friends[0].Username, "Bob");
     EXPECT_EQ(friends[1].FacebookID, cyd.id);
     EXPECT_EQ(invited, 1);
+
+    // Without a login the network gives no list, and the caller hears so.
+    SocialNetwork::LogOut();
+    bool failed = false;
+    SocialManager::ins->GetFriendsInGame([](const std::vector<FBUserModel>&) { ADD_FAILURE(); },
+                                         [&] { failed = true; });
+    EXPECT_TRUE(RunUntil([&] { return failed; }));
 }
 
 TEST_F(AccountSocialTest, ADanceGoesToTheFeedThatFriendsRead) {

@@ -105,7 +105,8 @@ public:
     const CarRate* GetUserCarRate(const std::string& garageID) const;
 
     // The social network's side.
-    void GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback);
+    // `failed` runs when the social network could not be asked or gave no list.
+    void GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback, Action failed = {});
     // Calls back with the number of friends invited, unless the player gave up.
     void Invite(std::function<void(int)> callback);
     // Posts a dance's score, with the track, to the player's feed; nothing while logged out. `callback` runs once the

@@ -18,16 +18,19 @@ std::string SocialManager::GetPlayUrl() {
     return playUrl;
 }
 
-void SocialManager::GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback) {
-    SocialNetwork::Query(this, "/me/friends", [callback](const Json& result) {
+void SocialManager::GetFriendsInGame(std::function<void(const std::vector<FBUserModel>&)> callback, Action failed) {
+    SocialNetwork::Query(this, "/me/friends", [callback, failed](const Json& result) {
         Log::Info("{}", result.Write());
+        const auto fail = [&] {
+            if (failed) failed();
+        };
         const Json::Array* data = result["data"].Items();
-        if (!data) return;
+        if (!data) return fail();
         std::vector<FBUserModel> friends;
         for (const Json& entry : *data) {
             const auto id = entry["id"].Text();
             const auto name = entry["name"].Text();
-            if (!id || !name) return;
+            if (!id || !name) return fail();
             Log::Info("id : {}   name : {}", *id, *name);
             friends.push_back({*name, *id});
         }

@@ -16,7 +16,11 @@ void FriendsDialog::OnOpen(const Params&) {
     emptyText->SetTranslated("Looking for your friends…");
     emptyNote->SetActive(true);
     SocialManager::ins->GetFriendsInGame(
-        Owned(this, [this](const std::vector<FBUserModel>& friends) { Show(friends); }));
+        Owned(this, [this](const std::vector<FBUserModel>& friends) { Show(friends); }), Owned(this, [this] {
+            emptyText->SetTranslated(
+                "Your friends on the network could not be reached. Check the connection and "
+                "try again.");
+        }));
 }
 
 void FriendsDialog::Show(const std::vector<FBUserModel>& friends) {
