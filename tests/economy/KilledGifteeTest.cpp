@@ -76,19 +76,9 @@ TEST(KilledGifteeTest, EveryGiftIsPaidOnceWhereverTheGameIsKilled) {
     for (int round = 0; round < rounds; ++round) {
         ASSERT_TRUE(RunApart([&] { SendGifts(folder, giftsPerRound); }, said)) << said;
         sent += giftsPerRound * goldPerGift;
-        const pid_t asker = fork();
-        if (asker == 0) {
-            try {
-                AskForever(folder);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "The asker stopped: {}\n", error.what());
-            }
-            _exit(1);
-        }
+        const pid_t asker = StartApart([&] { AskForever(folder); }, "asker");
         usleep(static_cast<useconds_t>(random.Range(0.5f, 2.5f) * 1e6));
-        ASSERT_EQ(waitpid(asker, nullptr, WNOHANG), 0) << "the asker stopped by itself in round " << round + 1;
-        kill(asker, SIGKILL);
-        waitpid(asker, nullptr, 0);
+        ASSERT_TRUE(KillApart(asker)) << "the asker stopped by itself in round " << round + 1;
 
         said.clear();
         ASSERT_TRUE(RunApart([&] { Check(folder, sent); }, said)) << "after kill " << round + 1 << ": " << said;

@@ -186,16 +186,12 @@ TEST(KilledShopperTest, EveryStepThatTheGameShowedAsDoneOutlastsAKill) {
     for (int round = 0; round < rounds; ++round) {
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
-        const pid_t shopper = fork();
-        if (shopper == 0) {
-            close(channel[0]);
-            try {
+        const pid_t shopper = StartApart(
+            [&] {
+                close(channel[0]);
                 Shop(folder, channel[1]);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "The shopper stopped: {}\n", error.what());
-            }
-            _exit(1);
-        }
+            },
+            "shopper");
         close(channel[1]);
         // Some die as they start, the others after a few steps, somewhere within the next.
         const int wanted = random.Range(0, 4);
@@ -208,9 +204,7 @@ TEST(KilledShopperTest, EveryStepThatTheGameShowedAsDoneOutlastsAKill) {
         if (wanted > 1)
             stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / wanted;
         usleep(static_cast<useconds_t>(random.Range(0.0f, 1.5f) * stepSeconds * 1e6));
-        ASSERT_EQ(waitpid(shopper, nullptr, WNOHANG), 0) << "the shopper stopped by itself in round " << round + 1;
-        kill(shopper, SIGKILL);
-        waitpid(shopper, nullptr, 0);
+        ASSERT_TRUE(KillApart(shopper)) << "the shopper stopped by itself in round " << round + 1;
         while (read(channel[0], &holding, sizeof holding) == sizeof holding) {
             last = holding;
             golds.insert(last.gold);

@@ -105,19 +105,9 @@ TEST(KilledTraderTest, AnOffersGoldIsInTheWalletOrHeldWhereverTheGameIsKilled) {
 
     RandomSequence random(9);
     for (int round = 0; round < rounds; ++round) {
-        const pid_t trader = fork();
-        if (trader == 0) {
-            try {
-                TradeForever(folder);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "The trader stopped: {}\n", error.what());
-            }
-            _exit(1);
-        }
+        const pid_t trader = StartApart([&] { TradeForever(folder); }, "trader");
         usleep(static_cast<useconds_t>(random.Range(1.0f, 3.0f) * 1e6));
-        ASSERT_EQ(waitpid(trader, nullptr, WNOHANG), 0) << "the trader stopped by itself in round " << round + 1;
-        kill(trader, SIGKILL);
-        waitpid(trader, nullptr, 0);
+        ASSERT_TRUE(KillApart(trader)) << "the trader stopped by itself in round " << round + 1;
 
         said.clear();
         ASSERT_TRUE(RunApart([&] { Check(folder); }, said)) << "after kill " << round + 1 << ": " << said;

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
+
+#include <fmt/core.h>
 
 #include "platform/core/Error.h"
 
@@ -31,6 +34,25 @@ bool RunApart(const std::function<void()>& body, std::string& said) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+pid_t StartApart(const std::function<void()>& body, std::string_view who) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    try {
+        body();
+        fmt::print(stderr, "The {} stopped by itself\n", who);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The {} stopped: {}\n", who, error.what());
+    }
+    _exit(1);
+}
+
+bool KillApart(pid_t child) {
+    const bool running = waitpid(child, nullptr, WNOHANG) == 0;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return running;
 }
 
 } // namespace rz

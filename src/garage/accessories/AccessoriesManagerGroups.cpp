@@ -16,6 +16,7 @@
 #include "platform/core/Text.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/translation/Translation.h"
+#include "social/designs/PublishedPages.h"
 #include "social/designs/SharedAccessoriesGroup.h"
 
 namespace rz {
@@ -69,18 +70,12 @@ void AccessoriesManager::AddAccGroupForRate(const std::string& accGroupID) {
 void AccessoriesManager::LoadComunityAccessoriesGroups(
     Owner owner, std::function<void(std::vector<SharedAccessoriesGroup>)> callback, int indexFrom,
     SearchSorting sorting, const std::string& accName, Action failed) {
-    if (!callback) return;
-    const bool sent = PhpRequest<std::vector<SharedAccessoriesGroup>>("GetAccessoriesGroups")
-                          .WithTokenAndNickname()
-                          .WithBody({{"indexFrom", indexFrom},
-                                     {"Sorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
-                                     {"AccName", accName}})
-                          .WhenSuccess([callback](const std::optional<std::vector<SharedAccessoriesGroup>>& page) {
-                              if (page) callback(*page);
-                          })
-                          .WhenError(failed)
-                          .Execute(owner);
-    if (!sent && failed) failed();
+    LoadPublishedPage<SharedAccessoriesGroup>(
+        owner, "GetAccessoriesGroups",
+        {{"indexFrom", indexFrom},
+         {"Sorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
+         {"AccName", accName}},
+        std::move(callback), std::move(failed));
 }
 
 void AccessoriesManager::PublishAccessoriesGroup(const SharedAccessoriesGroup& group) {

@@ -18,6 +18,7 @@
 #include "platform/scene/Clone.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/templates/Template.h"
+#include "social/designs/PublishedPages.h"
 #include "social/designs/SharedRim.h"
 
 namespace rz {
@@ -324,18 +325,11 @@ void RimsManager::SpawnDefaultRim() {
 
 void RimsManager::LoadComunityRims(Owner owner, std::function<void(std::vector<SharedRim>)> callback, int indexFrom,
                                    SearchSorting sorting, const std::string& rimName, Action failed) {
-    if (!callback) return;
-    const bool sent = PhpRequest<std::vector<SharedRim>>("GetRims")
-                          .WithTokenAndNickname()
-                          .WithBody({{"indexFrom", indexFrom},
-                                     {"RimsSorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
-                                     {"RimName", rimName}})
-                          .WhenSuccess([callback](const std::optional<std::vector<SharedRim>>& page) {
-                              if (page) callback(*page);
-                          })
-                          .WhenError(failed)
-                          .Execute(owner);
-    if (!sent && failed) failed();
+    LoadPublishedPage<SharedRim>(owner, "GetRims",
+                                 {{"indexFrom", indexFrom},
+                                  {"RimsSorting", std::string(boost::describe::enum_to_string(sorting, "NONE"))},
+                                  {"RimName", rimName}},
+                                 std::move(callback), std::move(failed));
 }
 
 void RimsManager::PublishRim(const SharedRim& sharedRim) {

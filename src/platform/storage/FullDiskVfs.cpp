@@ -26,12 +26,10 @@ sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->real;
 }
 
-int Close(sqlite3_file* file) {
-    return Real(file)->pMethods->xClose(Real(file));
-}
-
-int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-    return Real(file)->pMethods->xRead(Real(file), bytes, count, offset);
+// Passes a call on to the system's file, unchanged.
+template <auto method, class... Arguments>
+auto Forward(sqlite3_file* file, Arguments... arguments) {
+    return (Real(file)->pMethods->*method)(Real(file), arguments...);
 }
 
 // As the system's file answers when the disk has no room.
@@ -40,43 +38,7 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
         errno = ENOSPC;
         return SQLITE_FULL;
     }
-    return Real(file)->pMethods->xWrite(Real(file), bytes, count, offset);
-}
-
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return Real(file)->pMethods->xTruncate(Real(file), size);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-    return Real(file)->pMethods->xSync(Real(file), flags);
-}
-
-int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return Real(file)->pMethods->xFileSize(Real(file), size);
-}
-
-int Lock(sqlite3_file* file, int level) {
-    return Real(file)->pMethods->xLock(Real(file), level);
-}
-
-int Unlock(sqlite3_file* file, int level) {
-    return Real(file)->pMethods->xUnlock(Real(file), level);
-}
-
-int CheckReservedLock(sqlite3_file* file, int* held) {
-    return Real(file)->pMethods->xCheckReservedLock(Real(file), held);
-}
-
-int FileControl(sqlite3_file* file, int operation, void* argument) {
-    return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
-}
-
-int SectorSize(sqlite3_file* file) {
-    return Real(file)->pMethods->xSectorSize(Real(file));
-}
-
-int DeviceCharacteristics(sqlite3_file* file) {
-    return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
+    return Forward<&sqlite3_io_methods::xWrite>(file, bytes, count, offset);
 }
 
 // A new shared index needs room on the disk, as the first connection of a start makes it.
@@ -86,27 +48,7 @@ int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile
         errno = ENOSPC;
         return SQLITE_IOERR_SHMSIZE;
     }
-    return Real(file)->pMethods->xShmMap(Real(file), page, pageSize, extend, memory);
-}
-
-int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-    return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
-}
-
-void ShmBarrier(sqlite3_file* file) {
-    Real(file)->pMethods->xShmBarrier(Real(file));
-}
-
-int ShmUnmap(sqlite3_file* file, int remove) {
-    return Real(file)->pMethods->xShmUnmap(Real(file), remove);
-}
-
-int Fetch(sqlite3_file* file, sqlite3_int64 offset, int count, void** memory) {
-    return Real(file)->pMethods->xFetch(Real(file), offset, count, memory);
-}
-
-int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* memory) {
-    return Real(file)->pMethods->xUnfetch(Real(file), offset, memory);
+    return Forward<&sqlite3_io_methods::xShmMap>(file, page, pageSize, extend, memory);
 }
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
@@ -130,24 +72,24 @@ void UseFullDiskVfs() {
         vfs.zName = "rz-full-disk";
         vfs.xOpen = Open;
         methods = {3,
-                   Close,
-                   Read,
+                   Forward<&sqlite3_io_methods::xClose>,
+                   Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
                    Write,
-                   Truncate,
-                   Sync,
-                   FileSize,
-                   Lock,
-                   Unlock,
-                   CheckReservedLock,
-                   FileControl,
-                   SectorSize,
-                   DeviceCharacteristics,
+                   Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+                   Forward<&sqlite3_io_methods::xSync, int>,
+                   Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+                   Forward<&sqlite3_io_methods::xLock, int>,
+                   Forward<&sqlite3_io_methods::xUnlock, int>,
+                   Forward<&sqlite3_io_methods::xCheckReservedLock, int*>,
+                   Forward<&sqlite3_io_methods::xFileControl, int, void*>,
+                   Forward<&sqlite3_io_methods::xSectorSize>,
+                   Forward<&sqlite3_io_methods::xDeviceCharacteristics>,
                    ShmMap,
-                   ShmLock,
-                   ShmBarrier,
-                   ShmUnmap,
-                   Fetch,
-                   Unfetch};
+                   Forward<&sqlite3_io_methods::xShmLock, int, int, int>,
+                   Forward<&sqlite3_io_methods::xShmBarrier>,
+                   Forward<&sqlite3_io_methods::xShmUnmap, int>,
+                   Forward<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+                   Forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>};
         sqlite3_vfs_register(&vfs, 1);
     });
 }

@@ -43,33 +43,33 @@ std::optional<bool> Agreed(const PhpReply& reply) {
     return std::nullopt;
 }
 
+// A step's outcome, told whether the server agreed. A reply that says neither runs nothing and is asked again.
+PendingRequests::Outcome OnAgreement(std::function<void(const Json& context, bool agreed)> outcome) {
+    return [outcome = std::move(outcome)](PendingRequests::Settlement& settled) {
+        const std::optional<bool> agreed = Agreed(settled.reply);
+        if (agreed) outcome(settled.context, *agreed);
+        return agreed.has_value();
+    };
+}
+
 // What each step does once the server has answered it; a refusal gives back what the tap held.
 const PendingRequests::Settles offerSent{
-    "SentBuyCarOffer", [](PendingRequests::Settlement& settled) {
-        const Json& context = settled.context;
-        const PhpReply& reply = settled.reply;
-        const std::optional<bool> agreed = Agreed(reply);
-        if (!agreed) return false;
+    "SentBuyCarOffer", OnAgreement([](const Json& context, bool agreed) {
         const int cost = static_cast<int>(context["cost"].Integer().value_or(0));
-        if (!*agreed) {
+        if (!agreed) {
             Wallet().GiveCurrency(Currency::Gold, cost);
-            return true;
+            return;
         }
         UIManager::ins->ShowSuccesMessage("Purchase offer sent. Now you need to wait for confirmation of the seller");
         Dialogs().OpenWith<MessageWithBalanceDialog>(std::to_string(cost));
         SyncManager::ins->UploadTransaction("CAR OFFER", -cost);
         SyncManager::ins->Autosync(false);
-        return true;
-    }};
+    })};
 
 const PendingRequests::Settles carSold{
-    "OfferSellCar", [](PendingRequests::Settlement& settled) {
-        const Json& context = settled.context;
-        const PhpReply& reply = settled.reply;
-        const std::optional<bool> agreed = Agreed(reply);
-        if (!agreed) return false;
+    "OfferSellCar", OnAgreement([](const Json& context, bool agreed) {
         const std::string garageId = context["GarageID"].Text().value_or("");
-        if (!*agreed) {
+        if (!agreed) {
             // The car comes back to the garage that the tap took it from.
             std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
             const std::string model = context["carID"].Text().value_or("");
@@ -77,7 +77,7 @@ const PendingRequests::Settles carSold{
                 garage.push_back({model, garageId});
                 Settings().SimpleGarageCarsList.Set(garage);
             }
-            return true;
+            return;
         }
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
         Log::Info("Car SOLD");
@@ -86,37 +86,28 @@ const PendingRequests::Settles carSold{
             Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", price));
         SyncManager::ins->UploadTransaction("SELL CAR", price);
         RemoveOffer(&CarTradingManager::inboxOffers, context["ID"].Text().value_or(""));
-        return true;
-    }};
+    })};
 
 const PendingRequests::Settles offerCancelled{
-    "CancelOffer", [](PendingRequests::Settlement& settled) {
-        const Json& context = settled.context;
-        const PhpReply& reply = settled.reply;
-        const std::optional<bool> agreed = Agreed(reply);
-        if (!agreed || !*agreed) return agreed.has_value();
+    "CancelOffer", OnAgreement([](const Json& context, bool agreed) {
+        if (!agreed) return;
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
         Wallet().GiveCurrency(Currency::Gold, price);
         UIManager::ins->ShowMessage(Translate("Offer removed.! Returned <color=yellow>{0}</color> Gold coins", price));
         RemoveOffer(&CarTradingManager::sentOffers, context["ID"].Text().value_or(""));
         // The gold that came back is worth keeping.
         SyncManager::ins->Autosync(false);
-        return true;
-    }};
+    })};
 
 const PendingRequests::Settles carCollected{
-    "GetBoughtCar", [](PendingRequests::Settlement& settled) {
-        const Json& context = settled.context;
-        const PhpReply& reply = settled.reply;
-        const std::optional<bool> agreed = Agreed(reply);
-        if (!agreed || !*agreed) return agreed.has_value();
+    "GetBoughtCar", OnAgreement([](const Json& context, bool agreed) {
+        if (!agreed) return;
         const std::optional<CarData> car = FromJson<CarData>(context["CarData"]);
         if (!car) throw Error("The bought car's record cannot be read");
         RemoveOffer(&CarTradingManager::completedOffers, context["ID"].Text().value_or(""));
         Dialogs().Close<UserProfileDialog>();
         CarManager::ins->GetFreeCar(*car, true);
-        return true;
-    }};
+    })};
 
 } // namespace
 
