@@ -11,6 +11,9 @@ namespace {
 
 using AddPiece = void (*)(const Element&, Workshop&);
 
+// How far, in metres, the surfaces that a car shows may stray from the shapes that its pieces describe.
+constexpr float FinestError = 0.001f;
+
 const std::map<std::string, AddPiece> Pieces{
     {"Hull", AddHull},     {"Cabin", AddCabin},     {"Interior", AddInterior},   {"Cargo", AddCargo},
     {"Arch", AddArch},     {"Chassis", AddChassis}, {"Tone", AddTone},           {"Patch", AddPatch},
@@ -84,6 +87,8 @@ void Bake(ModelData& node, Vector3 origin, const Occluders& occluders) {
     // Light bounces: nothing that can be seen is wholly dark.
     for (const float open : posed.occlusion)
         node.mesh.occlusion.push_back(Lerp(is(Coat::Paint) ? 0.35f : 0.22f, 1.0f, open));
+    // The pieces lay triangles far closer than a pixel can tell apart.
+    node.mesh = Simplified(node.mesh, FinestError);
     // A lens is all colour, which the simplifier does not see.
     node.distantIndices = DistantIndices(node.mesh, is(Coat::Lenses) ? 0.003f : is(Coat::Chrome) ? 0.009f : 0.012f);
     for (ModelData& child : node.children) Bake(child, origin, occluders);

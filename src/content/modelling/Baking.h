@@ -25,5 +25,8 @@ MeshData Flattened(const ModelData& model);
 // Fewer triangles over the same vertices, straying about `error` metres at most. Pieces smaller than that vanish.
 std::vector<std::uint32_t> DistantIndices(const MeshData& mesh, float error);
 void AddDistantIndices(ModelData& model, float error);
+// Fewer triangles, straying `error` metres at most, where the surface is flat and evenly shaded and coloured; the
+// rest keeps all of them, and so its light. Only the vertices still used are kept.
+MeshData Simplified(const MeshData& mesh, float error);
 
 } // namespace rz::content

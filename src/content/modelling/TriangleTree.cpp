@@ -102,7 +102,7 @@ std::optional<TriangleTree::Hit> TriangleTree::Cast(const Ray& ray, float reach)
         for (int corner = 0; corner < 3 && !_mesh.normals.empty(); ++corner)
             normal += _mesh.normals[_mesh.indices[triangle.firstIndex + corner]] * weights[corner];
         reach = distance;
-        hit = Hit{distance, ray.At(distance), glm::normalize(normal)};
+        hit = Hit{distance, ray.At(distance), glm::normalize(normal), triangle.firstIndex, weights};
         return false;
     });
     return hit;

@@ -14,6 +14,9 @@ public:
         Vector3 point;
         // Blended from the mesh's normals, or the triangle's own when it has none.
         Vector3 normal;
+        // The triangle's first index in the mesh, and the weights of its corners at the point.
+        std::uint32_t firstIndex = 0;
+        Vector3 weights{0};
     };
 
     explicit TriangleTree(MeshData mesh);

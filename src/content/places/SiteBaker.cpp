@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/catalogue/Attributes.h"
+#include "content/modelling/Baking.h"
 #include "content/places/LitMesh.h"
 
 namespace rz::content {
@@ -18,6 +19,8 @@ constexpr float GroundLevel = 0.16f;
 // From far away, what has less surface than this is left out, and a grain is only a shade darker.
 constexpr float FarSmallestArea = 7;
 constexpr float GrainBrightness = 0.84f;
+// The far copy is simplified further, by up to a third of a pixel at 1280x720 where it takes over.
+constexpr float FarErrorPerMetre = 0.0005f;
 
 // Repeats every 72 m, so that the city's tiles meet without a seam.
 float Mottle(Vector3 point) {
@@ -145,7 +148,11 @@ ModelData BakeSite(const Markup& model, const Site& site) {
     SiteBaker baker(model, site);
     for (const Site::Piece& piece : site.pieces) baker.Add(piece);
     ModelData root{.name = model.Require("name")};
-    for (auto& [name, node] : baker.nodes) root.children.push_back(std::move(node));
+    const float farError = Attribute<float>(model, "far") * FarErrorPerMetre;
+    for (auto& [name, node] : baker.nodes) {
+        if (name.starts_with(FarPrefix)) node.distantIndices = DistantIndices(node.mesh, farError);
+        root.children.push_back(std::move(node));
+    }
     return root;
 }
 

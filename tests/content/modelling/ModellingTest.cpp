@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/modelling/Baking.h"
@@ -75,6 +77,62 @@ TEST(Modelling, BakingShadesWhatIsCoveredAndThinsWhatIsFine) {
     AddDistantIndices(model, 0.05f);
     EXPECT_GT(model.distantIndices.size(), 60u);
     EXPECT_LT(model.distantIndices.size(), model.mesh.indices.size() / 2);
+}
+
+// Fine squares 2 cm wide over a metre, bent into a ridge where `bend` is not zero.
+MeshData Sheet(float bend) {
+    std::vector<Polyline> rows;
+    for (int y = 0; y <= 50; ++y) {
+        Polyline& row = rows.emplace_back();
+        for (int x = 0; x <= 50; ++x)
+            row.emplace_back(x * 0.02f, y * 0.02f, bend * glm::exp(-glm::pow((x - 25) * 0.1f, 2.0f)));
+    }
+    MeshData sheet = Skin(rows);
+    sheet.ComputeNormals();
+    return sheet;
+}
+
+TEST(Modelling, SimplifyingThinsOnlyWhereTheLightStaysTheSame) {
+    MeshData shaded = Sheet(0);
+    for (const Vector3& position : shaded.positions)
+        shaded.occlusion.push_back(glm::sin(position.x * 12) * 0.5f + 0.5f);
+    MeshData painted = Sheet(0);
+    for (const Vector3& position : painted.positions) painted.colors.push_back(Color(position.y, 0, 0));
+    const std::tuple<const char*, MeshData, float> cases[] = {
+        {"a flat sheet", Sheet(0), 0.05f},           {"a ridge", Sheet(0.004f), 0.6f},
+        {"a shade that waves", shaded, 1},           {"a colour that runs evenly", painted, 0.05f},
+        {"a ball", Ellipsoid(Vector3(0.3f), 32), 1},
+    };
+    for (const auto& [name, mesh, share] : cases) {
+        const MeshData simpler = Simplified(mesh, 0.001f);
+        EXPECT_LE(simpler.TriangleCount(), mesh.TriangleCount() * share) << name;
+        EXPECT_GT(simpler.TriangleCount(), 0u) << name;
+        // Every vertex that is left is used, and keeps what it had.
+        std::vector<bool> used(simpler.positions.size());
+        for (const std::uint32_t index : simpler.indices) used[index] = true;
+        EXPECT_EQ(std::ranges::count(used, false), 0) << name;
+        const TriangleTree original(mesh);
+        for (size_t i = 0; i < simpler.positions.size(); ++i) {
+            const auto hit = original.Cast({simpler.positions[i] + simpler.normals[i] * 0.01f, -simpler.normals[i]});
+            ASSERT_TRUE(hit) << name;
+            EXPECT_LT(hit->distance, 0.0101f) << name;
+            EXPECT_GT(glm::dot(hit->normal, simpler.normals[i]), 0.9999f) << name;
+        }
+        // Where a vertex went, the simpler surface lights and colours its place nearly as it did.
+        const TriangleTree surface(simpler);
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const auto hit = surface.Cast({mesh.positions[i] + mesh.normals[i] * 0.002f, -mesh.normals[i]}, 0.004f);
+            ASSERT_TRUE(hit) << name;
+            EXPECT_GT(glm::dot(hit->normal, mesh.normals[i]), glm::cos(glm::radians(2.1f))) << name;
+            const auto blend = [&](const auto& values) {
+                return values[simpler.indices[hit->firstIndex]] * hit->weights.x +
+                       values[simpler.indices[hit->firstIndex + 1]] * hit->weights.y +
+                       values[simpler.indices[hit->firstIndex + 2]] * hit->weights.z;
+            };
+            if (!mesh.occlusion.empty()) EXPECT_NEAR(blend(simpler.occlusion), mesh.occlusion[i], 0.031f) << name;
+            if (!mesh.colors.empty()) EXPECT_NEAR(blend(simpler.colors).r, mesh.colors[i].r, 0.01f) << name;
+        }
+    }
 }
 
 } // namespace

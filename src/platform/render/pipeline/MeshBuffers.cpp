@@ -76,6 +76,9 @@ void MeshBuffers::Upload(const PackedMesh& mesh) {
     attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, light));
 
+    static std::uint64_t uploads = 0;
+    _generation = ++uploads;
+    _vertexCount = static_cast<int>(mesh.vertices.size());
     _count = static_cast<int>(mesh.indices.size());
     _distantCount = mesh.distantIndices.size() < mesh.indices.size() ? static_cast<int>(mesh.distantIndices.size()) : 0;
     constexpr size_t bytes = sizeof(std::uint32_t);
@@ -92,6 +95,41 @@ void MeshBuffers::Draw(bool distant) const {
     glBindVertexArray(_layout.Name());
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     Service<Gpu>().CountDraw(count / 3);
+}
+
+void MeshBuffers::Draw(const GlObject& indices, int count) const {
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    Service<Gpu>().CountDraw(count / 3);
+}
+
+void MeshBuffers::ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Vector4>& planes) const {
+    using Vertex = PackedMesh::Vertex;
+    distant = distant && _distantCount > 0;
+    const int count = distant ? _distantCount : _count;
+    const size_t offset = distant ? _count * sizeof(std::uint32_t) : 0;
+    indices.resize(count);
+    glBindBuffer(GL_COPY_READ_BUFFER, _indices.Name());
+    const auto* from = static_cast<const std::uint32_t*>(glMapBufferRange(
+        GL_COPY_READ_BUFFER, static_cast<GLintptr>(offset), count * sizeof(std::uint32_t), GL_MAP_READ_BIT));
+    std::copy(from, from + count, indices.begin());
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+
+    glBindBuffer(GL_COPY_READ_BUFFER, _vertices.Name());
+    const auto* vertices = static_cast<const Vertex*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, 0, _vertexCount * sizeof(Vertex), GL_MAP_READ_BIT));
+    planes.resize(count / 3);
+    for (int i = 0; i + 2 < count; i += 3) {
+        const Vector3 a = vertices[indices[i]].position;
+        const Vector3 normal = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
+        const float length = glm::length(normal);
+        // One of no area shows nothing from anywhere.
+        planes[i / 3] = length > 0 ? Vector4(normal / length, glm::dot(normal / length, a)) : Vector4(0, 0, 0, 1e30f);
+    }
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
 }
 
 } // namespace rz

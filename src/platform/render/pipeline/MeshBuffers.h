@@ -29,15 +29,24 @@ class MeshBuffers {
 public:
     void Upload(const PackedMesh& mesh);
     void Draw(bool distant = false) const;
+    // With a list of indices of these vertices in place of its own.
+    void Draw(const GlObject& indices, int count) const;
     int Triangles(bool distant = false) const { return (distant && _distantCount > 0 ? _distantCount : _count) / 3; }
 
     explicit operator bool() const { return static_cast<bool>(_layout); }
+    // Changes with every upload, of any mesh.
+    std::uint64_t Generation() const { return _generation; }
+    // Reads back the indices, and the plane of each triangle: its outward normal, and its distance from the
+    // origin along it.
+    void ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Vector4>& planes) const;
 
 private:
     GlObject _layout;
     GlObject _vertices;
     GlObject _indices;
     int _count = 0;
+    int _vertexCount = 0;
+    std::uint64_t _generation = 0;
     // Zero when the full mesh serves for the distance too.
     int _distantCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Sky.h"
+#include "platform/render/pipeline/BackFaces.h"
 #include "platform/render/pipeline/Reflections.h"
 #include "platform/render/pipeline/ShadowMap.h"
 #include "platform/render/pipeline/Tone.h"
@@ -33,8 +34,8 @@ float EmissionShare(const Material& material, const Ambience& ambience) {
 
 } // namespace
 
-SurfacePass::SurfacePass(const View& view, const Lighting& lighting, const ShadowMap* shadows)
-    : _view(view), _lighting(lighting), _shadows(shadows) {
+SurfacePass::SurfacePass(const View& view, const Lighting& lighting, const ShadowMap* shadows, BackFaces* backFaces)
+    : _view(view), _lighting(lighting), _shadows(shadows), _backFaces(backFaces) {
     for (const Light* light : lighting.lamps) {
         const bool spot = light->type == LightType::Spot;
         const float edge = spot ? glm::cos(glm::radians(light->spotAngle / 2)) : -2;
@@ -168,7 +169,7 @@ void SurfacePass::Draw(const DrawList::Item& item) {
         glUniform4fv(program.lamps, static_cast<GLsizei>(lamps.size()), &lamps[0].x);
         Shader::Set(program.lampCount, static_cast<int>(lamps.size() / 3));
     }
-    item.buffers->Draw(item.distant);
+    if (!_backFaces || !_backFaces->Draw(item)) item.buffers->Draw(item.distant);
 }
 
 } // namespace rz

@@ -6,12 +6,14 @@
 
 namespace rz {
 
+class BackFaces;
 class ShadowMap;
 
 // Draws the items of one view into the current target, each with the cheapest shader that serves it.
 class SurfacePass {
 public:
-    SurfacePass(const View& view, const Lighting& lighting, const ShadowMap* shadows);
+    // Leaves out triangles that face away through `backFaces`, if given.
+    SurfacePass(const View& view, const Lighting& lighting, const ShadowMap* shadows, BackFaces* backFaces = nullptr);
 
     void Draw(const DrawList::Item& item);
 
@@ -31,6 +33,7 @@ private:
     const View& _view;
     const Lighting& _lighting;
     const ShadowMap* _shadows;
+    BackFaces* _backFaces;
     // Nearest first.
     std::vector<Lamp> _lamps;
     // Those that have been given this view.

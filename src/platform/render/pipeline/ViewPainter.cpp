@@ -46,7 +46,8 @@ void ViewPainter::Paint(View view, Lighting lighting, const std::function<void(D
     AddLooseTriangles(list);
 
     Begin(view, target);
-    SurfacePass pass(view, lighting, shadowed ? &_shadowMap : nullptr);
+    _backFaces.Begin(view, target);
+    SurfacePass pass(view, lighting, shadowed ? &_shadowMap : nullptr, &_backFaces);
     _occlusion.Begin(list, target);
     bool tested = false;
     for (const DrawList::Item* item : list.Sorted()) {

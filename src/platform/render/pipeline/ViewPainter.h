@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/render/pipeline/BackFaces.h"
 #include "platform/render/pipeline/Lighting.h"
 #include "platform/render/pipeline/MeshBuffers.h"
 #include "platform/render/pipeline/Occlusion.h"
@@ -26,6 +27,7 @@ private:
 
     ShadowMap _shadowMap;
     Occlusion _occlusion;
+    BackFaces _backFaces;
     std::deque<MeshBuffers> _looseBuffers;
     std::shared_ptr<Sky> _studio;
     std::shared_ptr<Texture> _disc;

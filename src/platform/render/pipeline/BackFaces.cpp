@@ -1,0 +1,82 @@
+#include "platform/render/pipeline/BackFaces.h"
+
+#include <algorithm>
+
+#include "platform/gl/Gl.h"
+#include "platform/render/Material.h"
+#include "platform/render/pipeline/MeshBuffers.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+namespace rz {
+namespace {
+
+// Fewer are not worth a list of their own.
+constexpr int FewestTriangles = 256;
+// The reach grows with the distance, as an eye that moves moves further against what is near.
+constexpr float NearReach = 0.5f;
+constexpr float ReachPerMetre = 0.1f;
+// About a second, so that what is drawn only now and then does not read its triangles back each time.
+constexpr std::uint64_t KeptFrames = 60;
+
+} // namespace
+
+BackFaces::BackFaces() = default;
+BackFaces::~BackFaces() = default;
+
+size_t BackFaces::KeyHash::operator()(const Key& key) const {
+    const std::hash<const void*> hash;
+    return ((hash(key.target) * 31 + hash(key.owner)) * 31 + hash(key.buffers)) * 2 + key.distant;
+}
+
+void BackFaces::Begin(const View& view, const void* target) {
+    const std::uint64_t now = Time::FrameCount();
+    _view = view;
+    _target = target;
+    // What has not been drawn for a while gives its memory back.
+    std::erase_if(_entries, [&](const auto& pair) { return pair.second.frame + KeptFrames < now; });
+}
+
+bool BackFaces::Draw(const DrawList::Item& item) {
+    const MeshBuffers& buffers = *item.buffers;
+    if (_view.orthographic || !item.material || item.material->twoSided) return false;
+    if (buffers.Triangles(item.distant) < FewestTriangles) return false;
+
+    Entry& entry = _entries[{_target, item.owner, &buffers, item.distant}];
+    entry.frame = Time::FrameCount();
+    if (entry.generation != buffers.Generation()) {
+        entry = {.generation = buffers.Generation(), .frame = entry.frame};
+        buffers.ReadTriangles(item.distant, entry.indices, entry.planes);
+    }
+    const Vector3 eye = TransformPoint(glm::inverse(item.matrix), _view.position);
+    if (entry.reach < 0 || glm::distance(eye, entry.eye) > entry.reach) {
+        const Bounds box = item.bounds;
+        const float distance = glm::distance(_view.position, glm::clamp(_view.position, box.min, box.max));
+        // In the mesh's own measure.
+        const float scale = std::max({glm::length(Vector3(item.matrix[0])), glm::length(Vector3(item.matrix[1])),
+                                      glm::length(Vector3(item.matrix[2]))});
+        Refill(entry, eye, (NearReach + ReachPerMetre * distance) / scale);
+    }
+    buffers.Draw(entry.shown, entry.count);
+    return true;
+}
+
+void BackFaces::Refill(Entry& entry, Vector3 eye, float reach) {
+    std::vector<std::uint32_t> shown;
+    shown.reserve(entry.indices.size());
+    for (size_t i = 0; i < entry.planes.size(); ++i) {
+        const Vector4& plane = entry.planes[i];
+        if (glm::dot(Vector3(plane), eye) - plane.w < -reach) continue;
+        shown.insert(shown.end(), entry.indices.begin() + i * 3, entry.indices.begin() + i * 3 + 3);
+    }
+    if (!entry.shown) entry.shown = GlObject(GlObject::Kind::Buffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, entry.shown.Name());
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(std::uint32_t)), shown.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    entry.count = static_cast<int>(shown.size());
+    entry.eye = eye;
+    entry.reach = reach;
+}
+
+} // namespace rz
