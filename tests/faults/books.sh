@@ -2,6 +2,9 @@
 # checks that gather into one verdict.
 #   gold NAME, money NAME         the balance in NAME's store
 #   cars NAME MODEL               how many of MODEL NAME's garage lists
+#   selected_car NAME             the garage id of NAME's selected car; for_sale NAME: whether it is up for sale;
+#   engine_sound NAME             and its engine sound
+#   pending NAME                  what NAME's game still waits to hear of the server
 #   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
 #                                 and of those that the seller turned down, until NAME takes it back
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
@@ -14,6 +17,15 @@ pref() {
 gold() { local value; value=$(pref "$1" GOLD); echo "${value:-0}"; }
 money() { local value; value=$(pref "$1" MONEY); echo "${value:-0}"; }
 cars() { pref "$1" GARAGE_CARS_LIST | { grep -o "\"id\":\"$2\"" || true; } | wc -l; }
+selected_car() {
+    sqlite3 "$work/$1/preferences.db" "SELECT json_extract(list.value, '\$[' || coalesce(chosen.value, 0) || '].GarageID')
+        FROM preferences AS list LEFT JOIN preferences AS chosen ON chosen.key = 'CURRENT_SELECTED_CAR'
+        WHERE list.key = 'GARAGE_CARS_LIST'" 2>/dev/null || true
+}
+car_record() { local car; car=$(selected_car "$1"); [[ -n $car ]] && pref "$1" "$car"; }
+for_sale() { car_record "$1" | grep -q '"isHidden":false,"minPrice":[1-9]'; }
+engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
+pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
 
 server_query() {
     sqlite3 "$work/server/server.db" "$1"

@@ -124,6 +124,7 @@ void CarTradingManager::LoadDeals(std::function<void(bool)> loaded) {
 
 void CarTradingManager::FetchDeals(const std::function<void(bool)>& loaded) {
     PhpRequest("GetCarTradeDeals")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
         .WhenSuccess([this, loaded, asked = SocialManager::PlayerID()](const Json& reply) {
