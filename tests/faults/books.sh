@@ -7,6 +7,7 @@
 #   pending NAME                  what NAME's game still waits to hear of the server
 #   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
 #                                 and of those that the seller turned down, until NAME takes it back
+#   offers_to NAME                the open offers for NAME's cars
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -32,6 +33,7 @@ server_query() {
 }
 player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
 open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
+offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
 held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
 
 check() {

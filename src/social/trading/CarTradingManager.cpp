@@ -156,6 +156,7 @@ void CarTradingManager::CheckLastSellCar(Action allowed) {
 
 void CarTradingManager::CheckWait(const char* action, const char* refusal, Action allowed) {
     PhpRequest(action)
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
         .WhenSuccess([refusal, allowed](const Json& reply) {
