@@ -18,13 +18,16 @@ pref() {
 gold() { local value; value=$(pref "$1" GOLD); echo "${value:-0}"; }
 money() { local value; value=$(pref "$1" MONEY); echo "${value:-0}"; }
 cars() { pref "$1" GARAGE_CARS_LIST | { grep -o "\"id\":\"$2\"" || true; } | wc -l; }
+# As the game reads it: an index beyond the list is the first car.
 selected_car() {
-    sqlite3 "$work/$1/preferences.db" "SELECT json_extract(list.value, '\$[' || coalesce(chosen.value, 0) || '].GarageID')
+    sqlite3 "$work/$1/preferences.db" "SELECT json_extract(list.value, '\$[' || CASE WHEN coalesce(chosen.value, 0)
+        BETWEEN 0 AND json_array_length(list.value) - 1 THEN coalesce(chosen.value, 0) ELSE 0 END || '].GarageID')
         FROM preferences AS list LEFT JOIN preferences AS chosen ON chosen.key = 'CURRENT_SELECTED_CAR'
         WHERE list.key = 'GARAGE_CARS_LIST'" 2>/dev/null || true
 }
 car_record() { local car; car=$(selected_car "$1"); [[ -n $car ]] && pref "$1" "$car"; }
-for_sale() { car_record "$1" | grep -q '"isHidden":false,"minPrice":[1-9]'; }
+# Not through grep -q: leaving early, it would fail the pipeline that feeds it.
+for_sale() { [[ $(car_record "$1") == *'"isHidden":false,"minPrice":'[1-9]* ]]; }
 engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
 pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
 
