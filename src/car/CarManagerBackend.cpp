@@ -26,6 +26,7 @@ void CarManager::RemoveCar(const std::string& garageId) {
 void CarManager::GetShopCarsFromDB(Action callbackSucces) {
     using List = std::vector<ShopCarData>;
     PhpRequest<List>("GetCarShop")
+        .Repeatable()
         .WhenSuccess([this, callbackSucces](const std::optional<List>& cars) {
             if (!cars || cars->empty()) return;
             shopCars = *cars;
@@ -37,6 +38,7 @@ void CarManager::GetShopCarsFromDB(Action callbackSucces) {
 
 void CarManager::CheckActiveCarTrading(std::function<void(bool)> successCallback) {
     PhpRequest("CheckTrading")
+        .Repeatable()
         .WhenSuccess([this, successCallback](const Json& reply) {
             const std::optional<bool> isOpen = reply["CarTrading"].Flag();
             if (!isOpen) return;

@@ -53,6 +53,7 @@ void PlatformManager::CheckGameVersionAndLoadData() {
 
 void PlatformManager::GetCurrentGameVersionCode(Action succes) {
     PhpRequest<std::string>("CurrentGameVersion")
+        .Repeatable()
         .WhenSuccess([succes](const std::string& reply) {
             const std::string_view current = Text::Trim(reply);
             Log::Info("ApplicationVersion : {} request version  : {}", Version::Game, current);

@@ -230,6 +230,7 @@ struct FaultProxy::State {
                     if (side == 1) ++serverTurns;
                     // Every draw is made, whatever the plan, so that a plan changes no other turn's fate.
                     const FaultPlan now = PlanNow();
+                    if (side == 0 && now.Loses()) Count(&Tally::underLoss);
                     const double drop = share(chance), cut = share(chance), delay = share(chance), wait = share(chance);
                     if (side == 0 && drop < now.dropRequests) {
                         Count(&Tally::droppedRequests);

@@ -29,6 +29,7 @@ struct FaultPlan {
     // "drop-requests=0.1 drop-answers=0.2 cuts=0.05 delays=0.1 longest-delay=2 spare=1"; what is not named is 0 (or
     // 1 s).
     static FaultPlan Parse(std::string_view words);
+    bool Loses() const { return dropRequests > 0 || dropAnswers > 0 || cuts > 0; }
 };
 
 // A TCP proxy on loopback that spoils the traffic to one server by a plan, with one random stream a connection drawn
@@ -40,6 +41,9 @@ public:
     struct Tally {
         std::uint64_t connections = 0, requests = 0, answers = 0, droppedRequests = 0, droppedAnswers = 0, cuts = 0,
                       delays = 0;
+        // The game's turns while a plan that loses any was in force. Each loss closes its connection, so the losses
+        // are also the turns among these that got no whole answer.
+        std::uint64_t underLoss = 0;
     };
 
     FaultProxy(std::string serverHost, std::uint16_t serverPort, FaultPlan plan, std::uint64_t seed,

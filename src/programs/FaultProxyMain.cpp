@@ -36,9 +36,11 @@ int main(int argc, char** argv) try {
     int signal = 0;
     sigwait(&stops, &signal);
     const FaultProxy::Tally tally = proxy.Counted();
-    fmt::print("connections {} requests {} answers {} dropped-requests {} dropped-answers {} cuts {} delays {}\n",
-               tally.connections, tally.requests, tally.answers, tally.droppedRequests, tally.droppedAnswers,
-               tally.cuts, tally.delays);
+    fmt::print(
+        "connections {} requests {} answers {} dropped-requests {} dropped-answers {} cuts {} delays {} "
+        "requests-under-loss {}\n",
+        tally.connections, tally.requests, tally.answers, tally.droppedRequests, tally.droppedAnswers, tally.cuts,
+        tally.delays, tally.underLoss);
     return 0;
 } catch (const std::exception& exception) {
     fmt::print(stderr, "{}\n", exception.what());

@@ -2,8 +2,12 @@
 # checks that gather into one verdict.
 #   gold NAME, money NAME         the balance in NAME's store
 #   cars NAME MODEL               how many of MODEL NAME's garage lists
+#   selected_car NAME             the garage id of NAME's selected car; for_sale NAME: whether it is up for sale;
+#   engine_sound NAME             and its engine sound
+#   pending NAME                  what NAME's game still waits to hear of the server
 #   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
 #                                 and of those that the seller turned down, until NAME takes it back
+#   offers_to NAME                the open offers for NAME's cars
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -14,12 +18,25 @@ pref() {
 gold() { local value; value=$(pref "$1" GOLD); echo "${value:-0}"; }
 money() { local value; value=$(pref "$1" MONEY); echo "${value:-0}"; }
 cars() { pref "$1" GARAGE_CARS_LIST | { grep -o "\"id\":\"$2\"" || true; } | wc -l; }
+# As the game reads it: an index beyond the list is the first car.
+selected_car() {
+    sqlite3 "$work/$1/preferences.db" "SELECT json_extract(list.value, '\$[' || CASE WHEN coalesce(chosen.value, 0)
+        BETWEEN 0 AND json_array_length(list.value) - 1 THEN coalesce(chosen.value, 0) ELSE 0 END || '].GarageID')
+        FROM preferences AS list LEFT JOIN preferences AS chosen ON chosen.key = 'CURRENT_SELECTED_CAR'
+        WHERE list.key = 'GARAGE_CARS_LIST'" 2>/dev/null || true
+}
+car_record() { local car; car=$(selected_car "$1"); [[ -n $car ]] && pref "$1" "$car"; }
+# Not through grep -q: leaving early, it would fail the pipeline that feeds it.
+for_sale() { [[ $(car_record "$1") == *'"isHidden":false,"minPrice":'[1-9]* ]]; }
+engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
+pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
 
 server_query() {
     sqlite3 "$work/server/server.db" "$1"
 }
 player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
 open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
+offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
 held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
 
 check() {

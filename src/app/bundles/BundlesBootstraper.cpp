@@ -87,6 +87,7 @@ Routine BundlesBootstraper::GetBundlesLink() {
     }
     downloadingScreen->ShowChecking();
     PhpRequest<std::string>("GetBundlesLink")
+        .Repeatable()
         .WhenComplete([this](const PhpResponse<std::string>& response) {
             const std::string_view version = Text::Trim(response.Content);
             if (!response.IsSuccess()) {

@@ -137,6 +137,7 @@ void SocialManager::GetUserNickAndClub() {
     if (!IsLoggedIn()) return;
     playerID = PlayerID();
     PhpRequest("GetNickAndClub")
+        .Repeatable()
         .WithTokenAndNickname()
         .WhenSuccess([this, asked = playerID](const Json& reply) {
             if (asked == PlayerID() && reply["Nick"].Text()) ApplyNickAndClub(reply);

@@ -24,6 +24,7 @@ Routine SocialManager::CheckOnBan() {
 
 void SocialManager::CheckBan() {
     PhpRequest("GetBan")
+        .Repeatable()
         .WithToken()
         .WithBody({{"PlayerID", PlayerID()}, {"DeviceID", Device::UniqueIdentifier()}})
         .WhenSuccess([this](const Json& reply) { ApplyBan(reply); })

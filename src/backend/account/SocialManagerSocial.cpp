@@ -30,6 +30,7 @@ void SocialManager::GetSocialProfile(const std::string& playerID, std::function<
         return;
     }
     PhpRequest<SocialProfile>("GetSocialProfile")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"Nickname", playerID}})
         .WhenSuccess([this, playerID, succes](const std::optional<SocialProfile>& profile) {
@@ -43,6 +44,7 @@ void SocialManager::GetSocialProfile(const std::string& playerID, std::function<
 
 void SocialManager::GetSocialProfileByNick(const std::string& nick, std::function<void(const SocialProfile&)> succes) {
     PhpRequest<SocialProfile>("GetSocialProfileByNick")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"Nick", nick}})
         .WhenSuccess([succes](const std::optional<SocialProfile>& profile) {
@@ -53,6 +55,7 @@ void SocialManager::GetSocialProfileByNick(const std::string& nick, std::functio
 
 void SocialManager::GetSocialDataByID(const std::string& playerID, std::function<void(const Json&)> succes) {
     PhpRequest("GetSocialDataByID")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"Nickname", playerID}})
         .WhenSuccess([succes](const Json& reply) {
@@ -88,6 +91,7 @@ void SocialManager::RemoveMemberFromClub(const std::string& playerID, Action suc
 void SocialManager::LoadClubData(const std::string& clubName,
                                  std::function<void(const std::vector<ClubMember>&, const std::string&)> succes) {
     PhpRequest<ClubData>("GetClubData")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"ClubName", clubName}})
         .WhenSuccess([succes](const std::optional<ClubData>& club) {
@@ -101,6 +105,7 @@ void SocialManager::LoadClubData(const std::string& clubName,
 
 void SocialManager::SearchClub(const std::string& clubName, std::function<void(const Json&)> succes, int indexFrom) {
     PhpRequest("SearchClub")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"indexFrom", indexFrom}, {"ClubName", clubName}})
         .WhenSuccess([succes](const Json& reply) {
@@ -112,6 +117,7 @@ void SocialManager::SearchClub(const std::string& clubName, std::function<void(c
 void SocialManager::SearchUsersByNick(const std::string& findNick, std::function<void(const Json&)> succes,
                                       int indexFrom) {
     PhpRequest("SearchNick")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"indexFrom", indexFrom}, {"Nick", findNick}})
         .WhenSuccess([succes](const Json& reply) {
@@ -124,6 +130,7 @@ void SocialManager::LoadFriendRequests(Action succes) {
     incomingRequests.clear();
     outgoingRequests.clear();
     PhpRequest("GetFriendRequests")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"playerID", playerID}})
         .WhenSuccess([this, succes, asked = playerID](const Json& reply) {
@@ -140,6 +147,7 @@ void SocialManager::LoadClubRequests(Action succes) {
     incomingClubRequestsPlayer.clear();
     outgoingClubRequestsPlayer.clear();
     PhpRequest("GetClubRequests")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"PlayerID", playerID}})
         .WhenSuccess([this, succes, asked = playerID, request = ++_clubRequestsAsked](const Json& reply) {
@@ -155,6 +163,7 @@ void SocialManager::LoadClubRequestsAdmin(Action succes) {
     outgoingClubRequestsAdmin.clear();
     Log::Info("LoadClubRequests :");
     PhpRequest("GetClubRequestsAdmin")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"ClubName", playerClub}})
         .WhenSuccess([this, succes, asked = playerID, request = ++_clubRequestsAdminAsked](const Json& reply) {
@@ -168,6 +177,7 @@ void SocialManager::LoadClubRequestsAdmin(Action succes) {
 
 void SocialManager::Get5RandomUsers(std::function<void(const std::vector<FBUserModel>&)> succes) {
     PhpRequest<std::vector<FBUserModel>>("UserData/GetRandomUsers")
+        .Repeatable()
         .WithTokenAndNickname()
         .WhenSuccess([succes](const std::optional<std::vector<FBUserModel>>& users) {
             if (users && succes) succes(*users);
@@ -177,6 +187,7 @@ void SocialManager::Get5RandomUsers(std::function<void(const std::vector<FBUserM
 
 void SocialManager::CheckModeratorTools() {
     PhpRequest("CheckTools")
+        .Repeatable()
         .WithToken()
         .WithEscapedBody({{"PlayerID", playerID}, {"DeviceID", Device::UniqueIdentifier()}})
         .WhenSuccess([this](const Json& reply) {

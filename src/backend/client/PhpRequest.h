@@ -44,6 +44,12 @@ public:
     PhpRequest& WithTokenAndNickname() { return WithHeaders(PhpClient::TokenAndNickname()); }
     PhpRequest& WithToken() { return WithHeaders(PhpClient::Token()); }
 
+    // For an action that changes nothing on the server: a request lost on the way is sent again.
+    PhpRequest& Repeatable() {
+        _request.repeatable = true;
+        return *this;
+    }
+
     // A body makes it a POST.
     PhpRequest& AddBytesData(std::string bytes) {
         _request.body = std::move(bytes);

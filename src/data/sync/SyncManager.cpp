@@ -104,7 +104,11 @@ void SyncManager::DownloadCloudUserData(Outcome succes) {
         Tell(succes, usable);
         if (usable && Settings().isFirstSync.Get()) Dialogs().Open<CloudDataDialog>();
     };
-    if (!PhpRequest<std::string>("DownloadUserDataTest").WithTokenAndNickname().WhenComplete(finish).Execute(this)) {
+    if (!PhpRequest<std::string>("DownloadUserDataTest")
+             .Repeatable()
+             .WithTokenAndNickname()
+             .WhenComplete(finish)
+             .Execute(this)) {
         Tell(succes, false);
     }
 }

@@ -16,6 +16,7 @@ void HolidaysManager::OnCreate() {
 
 void HolidaysManager::CheckHolidays() {
     PhpRequest<int>("CheckHolidays")
+        .Repeatable()
         .WhenSuccess([this](const std::optional<int>& number) {
             if (!number) return;
             currentHolidays = static_cast<Holidays>(*number);

@@ -28,6 +28,7 @@ std::string GameEventsManager::TimeToEndGame() const {
 
 void GameEventsManager::FetchGameBalanceFromServer(Action SuccesCallback) {
     PhpRequest<GameBalance>("FetchGameBalance")
+        .Repeatable()
         .WhenSuccess([this, SuccesCallback](const std::optional<GameBalance>& balance) {
             if (balance && balance->moneyForPlayMinutes != 0) {
                 Gamebalance = *balance;

@@ -23,6 +23,9 @@ struct HttpRequest {
     HttpHeaders headers;
     // With a body it is a POST.
     std::optional<std::string> body;
+    // A POST that changes nothing where it goes. Such a request, a GET or one with a key is sent again, a few times,
+    // when it is lost on the way before any answer arrives; any other is sent once.
+    bool repeatable = false;
     // For the whole transfer; 0 is no limit. One that stands still is given up after `stallSeconds` either way.
     double timeoutSeconds = 20;
     int stallSeconds = 20;

@@ -32,9 +32,12 @@ CURLM* NewMulti() {
 
 struct HttpClient::State {
     using Transfers = std::map<Id, std::unique_ptr<HttpTransfer>>;
+    using Clock = std::chrono::steady_clock;
 
     CURLM* multi = NewMulti();
     Transfers running;
+    // Those lost on the way that are to be sent again, and when.
+    std::map<Id, std::pair<Clock::time_point, std::unique_ptr<HttpTransfer>>> waiting;
     std::thread thread;
 
     // Guards all that follows.
@@ -57,6 +60,19 @@ struct HttpClient::State {
         const std::vector<Id> unwanted = std::exchange(cancelled, {});
         lock.unlock();
 
+        for (const Id id : unwanted) {
+            fresh.erase(id);
+            waiting.erase(id);
+            if (const auto entry = running.find(id); entry != running.end()) Remove(entry);
+        }
+        for (auto entry = waiting.begin(); entry != waiting.end();) {
+            if (entry->second.first > Clock::now()) {
+                ++entry;
+                continue;
+            }
+            fresh.emplace(entry->first, std::move(entry->second.second));
+            entry = waiting.erase(entry);
+        }
         for (auto& [id, transfer] : fresh) {
             try {
                 curl_multi_add_handle(multi, transfer->Begin());
@@ -64,9 +80,6 @@ struct HttpClient::State {
             } catch (const std::exception& exception) {
                 transfer->Fail(exception.what());
             }
-        }
-        for (const Id id : unwanted) {
-            if (const auto entry = running.find(id); entry != running.end()) Remove(entry);
         }
         return true;
     }
@@ -76,21 +89,32 @@ struct HttpClient::State {
         while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
             const auto isIt = [&](const auto& entry) { return entry.second->Handle() == message->easy_handle; };
             const CURLcode code = message->data.result;
-            Remove(std::ranges::find_if(running, isIt))->Finish(code);
+            const auto entry = std::ranges::find_if(running, isIt);
+            const Id id = entry->first;
+            std::unique_ptr<HttpTransfer> transfer = Remove(entry);
+            if (const auto pause = transfer->Rewind(code)) {
+                waiting.emplace(id, std::pair(Clock::now() + *pause, std::move(transfer)));
+            } else {
+                transfer->Finish(code);
+            }
         }
     }
 
     void Run() {
         while (TakeOrders()) {
-            while (!running.empty() && !Reachability::IsReachable()) {
-                Remove(running.begin())->Fail("The network is unreachable");
+            if (!Reachability::IsReachable()) {
+                while (!running.empty()) Remove(running.begin())->Fail("The network is unreachable");
+                while (!waiting.empty())
+                    waiting.extract(waiting.begin()).mapped().second->Fail("The network is unreachable");
             }
             int active = 0;
             curl_multi_perform(multi, &active);
             FinishEnded();
-            curl_multi_poll(multi, nullptr, 0, running.empty() ? idlePollMilliseconds : busyPollMilliseconds, nullptr);
+            const bool busy = !running.empty() || !waiting.empty();
+            curl_multi_poll(multi, nullptr, 0, busy ? busyPollMilliseconds : idlePollMilliseconds, nullptr);
         }
         while (!running.empty()) Remove(running.begin());
+        waiting.clear();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,22 @@ constexpr auto reportInterval = std::chrono::milliseconds(30);
 // Below the 15 s after which our server closes an idle connection: a POST without a key cannot be sent again on a
 // fresh one, so it should not meet a connection that is closing.
 constexpr long connectionMaxIdleSeconds = 10;
+// A request lost on the way is sent again after each of these pauses, then given up. A phone that loses a turn of
+// its traffic now and then still gets its screens.
+constexpr std::array repeatPauses{std::chrono::milliseconds(250), std::chrono::milliseconds(500),
+                                  std::chrono::milliseconds(1000), std::chrono::milliseconds(2000)};
+
+// Failures in which nothing of an answer may have arrived, where trying again can help.
+bool IsLostOnTheWay(int code) {
+    switch (code) {
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE: return true;
+        default: return false;
+    }
+}
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("https://127.0.0.1:") || url.starts_with("https://localhost:");
@@ -67,7 +84,7 @@ void* HttpTransfer::Begin() {
     }
     if (_request.body) {
         // Read by the library, not given to it: on a kept-alive connection that dies before its answer, it would
-        // send the body again by itself. It may only for a request with a key, which the server does once.
+        // send the body again by itself. It may only for a repeatable request.
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
         set(CURLOPT_READDATA, this);
@@ -75,7 +92,7 @@ void* HttpTransfer::Begin() {
             CURLOPT_READFUNCTION, +[](char* bytes, size_t size, size_t count, void* self) {
                 return static_cast<HttpTransfer*>(self)->SendBody(bytes, size * count);
             });
-        if (FindHeader(_request.headers, Protocol::RequestKeyHeader)) {
+        if (Repeatable()) {
             set(CURLOPT_SEEKDATA, this);
             set(
                 CURLOPT_SEEKFUNCTION, +[](void* self, curl_off_t offset, int origin) {
@@ -103,6 +120,27 @@ void* HttpTransfer::Begin() {
             return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
         });
     return _handle;
+}
+
+// A GET changes nothing, and the server does a request with a key once.
+bool HttpTransfer::Repeatable() const {
+    return !_request.body || _request.repeatable || FindHeader(_request.headers, Protocol::RequestKeyHeader);
+}
+
+std::optional<std::chrono::milliseconds> HttpTransfer::Rewind(int code) {
+    long status = 0;
+    curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 0 || !_refusal.empty() || !IsLostOnTheWay(code) || !Repeatable() ||
+        _repeats == static_cast<int>(repeatPauses.size()))
+        return std::nullopt;
+    curl_easy_cleanup(std::exchange(_handle, nullptr));
+    curl_slist_free_all(std::exchange(_headers, nullptr));
+    DropFile();
+    _response = {};
+    _reasonPhrase.clear();
+    _received = 0;
+    _sent = 0;
+    return repeatPauses[_repeats++];
 }
 
 void HttpTransfer::SetHeaders() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "platform/net/HttpClient.h"
 
@@ -20,11 +21,15 @@ public:
     // Makes the handle. Throws an Error for a request that cannot be sent.
     void* Begin();
     void* Handle() const { return _handle; }
+    // After the library ended it with `code`: whether it is to be sent again, as a request that got no answer at all
+    // and may be repeated. If so, it is ready for Begin, and the result is how long to wait first.
+    std::optional<std::chrono::milliseconds> Rewind(int code);
     // Either one reports the end. `code` is the library's.
     void Finish(int code);
     void Fail(std::string reason);
 
 private:
+    bool Repeatable() const;
     void SetHeaders();
     void OpenFile();
     void KeepFile();
@@ -42,6 +47,7 @@ private:
     std::string _refusal;
     std::uint64_t _received = 0;
     size_t _sent = 0;
+    int _repeats = 0;
     std::chrono::steady_clock::time_point _lastReport;
     void* _handle = nullptr;
     curl_slist* _headers = nullptr;

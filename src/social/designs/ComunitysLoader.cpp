@@ -16,6 +16,7 @@ RZ_COMPONENT(ComunitysLoader);
 
 void ComunitysLoader::OnStart() {
     PhpRequest<std::vector<ComunityData>>("GetAllCommunityGroups")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"CommunityData", ToJson(communityForAdd)}})
         .WhenSuccess([this](const std::optional<std::vector<ComunityData>>& links) {

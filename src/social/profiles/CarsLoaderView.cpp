@@ -57,6 +57,7 @@ void CarsLoaderView::LoadCars(const std::string& playerID) {
     hiddenCarsText->SetText("");
     Log::Info("{}", selectedPlayerID);
     PhpRequest<UserAndCarList>("SocialProfileGetCars")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"PlayerID", selectedPlayerID}})
         .WhenSuccess([this](const std::optional<UserAndCarList>& garage) {
@@ -87,6 +88,7 @@ void CarsLoaderView::SelectCar(CarViewPanel& tile) {
     if (!tile.carSimpleData) return;
     const int selection = ++_selection;
     PhpRequest<CarData>("SocialProfileGetCarByID")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"PlayerID", selectedPlayerID}, {"GarageID", tile.carSimpleData->GarageID}})
         .WhenSuccess([this, selection, tile = Ref<CarViewPanel>(tile)](const std::optional<CarData>& record) {

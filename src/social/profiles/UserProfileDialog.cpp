@@ -65,6 +65,7 @@ void UserProfileDialog::ShowFriendRequests() {
 
 void UserProfileDialog::LoadClubRole() {
     PhpRequest("GetMyClubRole")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"PlayerID", SocialManager::ins->playerID}, {"ClubName", SocialManager::ins->playerClub}})
         .WhenSuccess([](const Json& reply) {
@@ -78,6 +79,7 @@ void UserProfileDialog::LoadClubRole() {
 
 void UserProfileDialog::LoadGameFriends() {
     PhpRequest<std::vector<std::string>>("GetGameFriends")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithEscapedBody({{"playerID", SocialManager::ins->playerID}})
         .WhenSuccess([asked = SocialManager::ins->playerID](const std::optional<std::vector<std::string>>& friends) {
@@ -138,6 +140,7 @@ void UserProfileDialog::OpenCarDeals() {
 void UserProfileDialog::ChangeNick() {
     if (!InternetConnection::CheckInternetStatusWithShowDialog(true)) return;
     PhpRequest("CheckLastChangeNicknameDate")
+        .Repeatable()
         .WithTokenAndNickname()
         .WhenSuccess([](const Json& reply) {
             const auto canChange = reply["canChange"].Flag();

@@ -124,6 +124,7 @@ void CarTradingManager::LoadDeals(std::function<void(bool)> loaded) {
 
 void CarTradingManager::FetchDeals(const std::function<void(bool)>& loaded) {
     PhpRequest("GetCarTradeDeals")
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
         .WhenSuccess([this, loaded, asked = SocialManager::PlayerID()](const Json& reply) {
@@ -155,6 +156,7 @@ void CarTradingManager::CheckLastSellCar(Action allowed) {
 
 void CarTradingManager::CheckWait(const char* action, const char* refusal, Action allowed) {
     PhpRequest(action)
+        .Repeatable()
         .WithTokenAndNickname()
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
         .WhenSuccess([refusal, allowed](const Json& reply) {

@@ -89,10 +89,11 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
 }
 
 // Plain HTTP on loopback. It answers the first request of each connection and keeps the connection, then reads the
-// next one and hangs up without a word, as a connection that dies under a kept-alive request.
+// next one and hangs up without a word, as a connection that dies under a kept-alive request. The first `silent`
+// connections it hangs up at once, as a link that loses a request or its answer.
 class HangingUpHost {
 public:
-    HangingUpHost() {
+    explicit HangingUpHost(int silent = 0) : _silent(silent) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 8) != 0 ||
@@ -118,8 +119,11 @@ private:
         for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
             const std::scoped_lock lock(_mutex);
             _connections.push_back(connection);
-            _serving.emplace_back([this, connection] {
-                if (ReadRequest(connection)) {
+            const bool silent = _silent-- > 0;
+            _serving.emplace_back([this, connection, silent] {
+                if (silent) {
+                    ReadRequest(connection);
+                } else if (ReadRequest(connection)) {
                     const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
                     if (write(connection, answer.data(), answer.size()) > 0) ReadRequest(connection);
                 }
@@ -150,6 +154,7 @@ private:
 
     int _listener = socket(AF_INET, SOCK_STREAM, 0);
     int _port = 0;
+    int _silent;
     std::mutex _mutex;
     std::vector<int> _connections;
     std::vector<std::jthread> _serving;
@@ -168,6 +173,31 @@ TEST_F(HttpClientTest, APostIsSentTwiceOnlyWhenItCarriesItsKey) {
         const HttpResponse posted = own.Fetch({hanging.Url(), headers, "{}"});
         EXPECT_EQ(posted.Ok(), keyed) << posted.error;
         EXPECT_EQ(hanging.posts, keyed ? 2 : 1) << keyed;
+    }
+}
+
+// A request that got no answer is sent again, a few times, if repeating it cannot act twice; any other is sent once.
+TEST_F(HttpClientTest, OnlyARepeatableRequestIsSentAgainWhenLostOnTheWay) {
+    struct Case {
+        const char* what;
+        int silent;
+        bool post, keyed, repeatable, arrives;
+        int posts;
+    };
+    for (const Case& c :
+         {Case{"a read", 2, false, false, false, true, 0}, Case{"a keyed post", 3, true, true, false, true, 4},
+          Case{"a post that changes nothing", 1, true, false, true, true, 2},
+          Case{"a plain post", 1, true, false, false, false, 1},
+          Case{"a read lost five times", 5, false, false, false, false, 0}}) {
+        HangingUpHost hanging(c.silent);
+        HttpClient own;
+        HttpRequest request{hanging.Url()};
+        if (c.post) request.body = "{}";
+        if (c.keyed) request.headers[Protocol::RequestKeyHeader] = "k1";
+        request.repeatable = c.repeatable;
+        const HttpResponse response = own.Fetch(request);
+        EXPECT_EQ(response.Ok(), c.arrives) << c.what << ": " << response.error;
+        EXPECT_EQ(hanging.posts, c.posts) << c.what;
     }
 }
 
