@@ -36,15 +36,19 @@ TEST_F(BackFacesTest, WhatIsLeftOutIsWhatFacesAwayFromWhereverTheEyeGoes) {
         eyes.emplace_back(8 * glm::sin(angle), 1, -8 * glm::cos(angle));
     }
     eyes.insert(eyes.end(), {{0, 0, 8}, {0, -9, 0.5f}, {2.6f, 0, 0}, {0, 0, -30}});
-    // A mirrored ball turns its triangles about.
-    for (const float width : {4.0f, -4.0f}) {
-        ball.SetLocalScale({width, 4, 4});
-        for (const Vector3& eye : eyes) {
-            const auto [shown, triangles] = From(eye, "Red");
-            const auto [drawnWhole, all] = From(eye, "BothSides");
-            ASSERT_EQ(Difference(shown, drawnWhole), 0) << width << ": " << eye.x << " " << eye.y << " " << eye.z;
-            EXPECT_LT(triangles, whole * 0.6f) << width << ": " << eye.x << " " << eye.y << " " << eye.z;
-            EXPECT_EQ(all, whole);
+    // A mirrored ball turns its triangles about; an orthographic view sees it from a way rather than a place.
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (const float width : {4.0f, -4.0f}) {
+            ball.SetLocalScale({width, 4, 4});
+            for (const Vector3& eye : eyes) {
+                const auto [shown, triangles] = From(eye, "Red");
+                const auto [drawnWhole, all] = From(eye, "BothSides");
+                const std::string where = fmt::format("{} {}: {} {} {}", orthographic, width, eye.x, eye.y, eye.z);
+                ASSERT_EQ(Difference(shown, drawnWhole), 0) << where;
+                EXPECT_LT(triangles, whole * 0.6f) << where;
+                EXPECT_EQ(all, whole);
+            }
         }
     }
 }

@@ -16,6 +16,8 @@ constexpr int FewestTriangles = 256;
 // The reach grows with the distance, as an eye that moves moves further against what is near.
 constexpr float NearReach = 0.5f;
 constexpr float ReachPerMetre = 0.1f;
+// In an orthographic view, as a shadow map's, the turn in radians of the view against the mesh.
+constexpr float OrthographicTurn = 0.05f;
 // About a second, so that what is drawn only now and then does not read its triangles back each time.
 constexpr std::uint64_t KeptFrames = 60;
 
@@ -29,18 +31,18 @@ size_t BackFaces::KeyHash::operator()(const Key& key) const {
     return ((hash(key.target) * 31 + hash(key.owner)) * 31 + hash(key.buffers)) * 2 + key.distant;
 }
 
-void BackFaces::Begin(const View& view, const void* target) {
+void BackFaces::Begin(const View& view, const void* target, bool farSides) {
     const std::uint64_t now = Time::FrameCount();
     _view = view;
     _target = target;
+    _farSides = farSides;
     // What has not been drawn for a while gives its memory back.
     std::erase_if(_entries, [&](const auto& pair) { return pair.second.frame + KeptFrames < now; });
 }
 
 bool BackFaces::Draw(const DrawList::Item& item) {
     const MeshBuffers& buffers = *item.buffers;
-    if (_view.orthographic || !item.material || item.material->twoSided) return false;
-    if (buffers.Triangles(item.distant) < FewestTriangles) return false;
+    if (!item.material || item.material->twoSided || buffers.Triangles(item.distant) < FewestTriangles) return false;
 
     Entry& entry = _entries[{_target, item.owner, &buffers, item.distant}];
     entry.frame = Time::FrameCount();
@@ -48,25 +50,38 @@ bool BackFaces::Draw(const DrawList::Item& item) {
         entry = {.generation = buffers.Generation(), .frame = entry.frame};
         buffers.ReadTriangles(item.distant, entry.indices, entry.planes);
     }
-    const Vector3 eye = TransformPoint(glm::inverse(item.matrix), _view.position);
-    if (entry.reach < 0 || glm::distance(eye, entry.eye) > entry.reach) {
+    const Matrix4 toMesh = glm::inverse(item.matrix);
+    const Vector3 eye = _view.orthographic ? Normalized(Vector3(toMesh * Vector4(-_view.Forward(), 0)))
+                                           : TransformPoint(toMesh, _view.position);
+    if (!Holds(entry, eye)) {
         const Bounds box = item.bounds;
         const float distance = glm::distance(_view.position, glm::clamp(_view.position, box.min, box.max));
         // In the mesh's own measure.
         const float scale = std::max({glm::length(Vector3(item.matrix[0])), glm::length(Vector3(item.matrix[1])),
                                       glm::length(Vector3(item.matrix[2]))});
-        Refill(entry, eye, (NearReach + ReachPerMetre * distance) / scale);
+        Refill(entry, eye, _view.orthographic ? OrthographicTurn : (NearReach + ReachPerMetre * distance) / scale);
     }
     buffers.Draw(entry.shown, entry.count);
     return true;
 }
 
-void BackFaces::Refill(Entry& entry, Vector3 eye, float reach) {
+bool BackFaces::Holds(const Entry& entry, Vector3 eye) const {
+    if (entry.reach < 0) return false;
+    return _view.orthographic ? glm::dot(eye, entry.eye) > glm::cos(entry.reach)
+                              : glm::distance(eye, entry.eye) <= entry.reach;
+}
+
+void BackFaces::Refill(Entry& entry, Vector3 eye, float reach) const {
+    // How far the eye stands before a triangle's plane, or how far the way to it leans out of it.
+    const auto before = [&](const Vector4& plane) {
+        return _view.orthographic ? glm::dot(Vector3(plane), eye) : glm::dot(Vector3(plane), eye) - plane.w;
+    };
+    const float margin = _view.orthographic ? glm::sin(reach) : reach;
     std::vector<std::uint32_t> shown;
     shown.reserve(entry.indices.size());
     for (size_t i = 0; i < entry.planes.size(); ++i) {
-        const Vector4& plane = entry.planes[i];
-        if (glm::dot(Vector3(plane), eye) - plane.w < -reach) continue;
+        const float side = before(entry.planes[i]);
+        if (_farSides ? side > margin : side < -margin) continue;
         shown.insert(shown.end(), entry.indices.begin() + i * 3, entry.indices.begin() + i * 3 + 3);
     }
     if (!entry.shown) entry.shown = GlObject(GlObject::Kind::Buffer);

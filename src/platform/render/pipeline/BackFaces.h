@@ -7,17 +7,19 @@
 
 namespace rz {
 
-// Leaves out of a draw the triangles that face away from the eye, which the GPU would only cull once it had shaded
-// their corners and set them up. What is left out faces away from anywhere within a reach of the eye where the
-// list was made, so the list serves until the eye leaves that reach. Owned by the view painter; main thread only.
+// Leaves out of a draw the triangles that the GPU would cull, for facing away from the eye or, in a shadow map,
+// towards it, as it would only cull them once it had shaded their corners and set them up. What is left out is
+// culled from anywhere within a reach of the eye where the list was made, or of its way in an orthographic view, so
+// the list serves until the eye leaves that reach. Main thread only.
 class BackFaces {
 public:
     BackFaces();
     ~BackFaces();
 
-    // Starts a frame of a view. `target` tells apart the views of a frame.
-    void Begin(const View& view, const void* target);
-    // Draws the item with the triangles that may face the eye; false when it has to be drawn whole.
+    // Starts a frame of a view. `target` tells apart the views of a frame; `farSides` draws only the sides that
+    // face away, as a shadow map does.
+    void Begin(const View& view, const void* target, bool farSides = false);
+    // Draws the item with the triangles that the GPU would not cull; false when it has to be drawn whole.
     bool Draw(const DrawList::Item& item);
 
 private:
@@ -36,7 +38,8 @@ private:
         std::vector<std::uint32_t> indices;
         // Of each triangle: its outward normal, and its distance from the origin against it.
         std::vector<Vector4> planes;
-        // In the mesh's own space, where the list was made and how far from there it holds.
+        // In the mesh's own space, where the list was made and how far from there it holds; in an orthographic view,
+        // the way to the eye, and the cosine of the angle within which it holds.
         Vector3 eye{0};
         float reach = -1;
         GlObject shown;
@@ -44,11 +47,14 @@ private:
         std::uint64_t frame = 0;
     };
 
-    static void Refill(Entry& entry, Vector3 eye, float reach);
+    // Keeps what faces `eye` as it sees it, or within `reach` of that.
+    void Refill(Entry& entry, Vector3 eye, float reach) const;
+    bool Holds(const Entry& entry, Vector3 eye) const;
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
     View _view;
     const void* _target = nullptr;
+    bool _farSides = false;
 };
 
 } // namespace rz

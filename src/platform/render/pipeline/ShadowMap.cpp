@@ -62,6 +62,7 @@ void ShadowMap::Draw(const View& eye, Vector3 toSun, const std::function<void(Dr
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
+    _backFaces.Begin(view, this, true);
     for (const DrawList::Item* item : list.Sorted()) {
         const Material& material = *item->material;
         const bool cutout = material.blend == Blend::Cutout && material.texture;
@@ -75,7 +76,7 @@ void ShadowMap::Draw(const View& eye, Vector3 toSun, const std::function<void(Dr
         material.twoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
         glPolygonOffset(material.twoSided ? 3 : 0, material.twoSided ? 16 : 0);
         glFrontFace(Mirrors(item->matrix) ? GL_CW : GL_CCW);
-        item->buffers->Draw(item->distant);
+        if (!_backFaces.Draw(*item)) item->buffers->Draw(item->distant);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gl/Gpu.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/pipeline/BackFaces.h"
 
 namespace rz {
 
@@ -24,6 +25,7 @@ private:
     GlObject _framebuffer;
     int _size = 0;
     Matrix4 _matrix;
+    BackFaces _backFaces;
 };
 
 } // namespace rz
