@@ -14,12 +14,14 @@ namespace {
 // Fewer are not worth a list of their own.
 constexpr int FewestTriangles = 256;
 // The reach grows with the distance, as an eye that moves moves further against what is near.
-constexpr float NearReach = 0.5f;
-constexpr float ReachPerMetre = 0.1f;
+constexpr float NearReach = 0.3f;
+constexpr float ReachPerMetre = 0.03f;
 // In an orthographic view, as a shadow map's, the turn in radians of the view against the mesh.
 constexpr float OrthographicTurn = 0.05f;
-// About a second, so that what is drawn only now and then does not read its triangles back each time.
-constexpr std::uint64_t KeptFrames = 60;
+constexpr float MostShown = 0.9f;
+constexpr float WholeReach = 4;
+// A few frames, so that what is drawn only every other frame does not read its triangles back each time.
+constexpr std::uint64_t KeptFrames = 4;
 
 } // namespace
 
@@ -46,21 +48,21 @@ bool BackFaces::Draw(const DrawList::Item& item) {
 
     Entry& entry = _entries[{_target, item.owner, &buffers, item.distant}];
     entry.frame = Time::FrameCount();
-    if (entry.generation != buffers.Generation()) {
-        entry = {.generation = buffers.Generation(), .frame = entry.frame};
-        buffers.ReadTriangles(item.distant, entry.indices, entry.planes);
-    }
+    if (entry.generation != buffers.Generation()) entry = {.generation = buffers.Generation(), .frame = entry.frame};
     const Matrix4 toMesh = glm::inverse(item.matrix);
     const Vector3 eye = _view.orthographic ? Normalized(Vector3(toMesh * Vector4(-_view.Forward(), 0)))
                                            : TransformPoint(toMesh, _view.position);
     if (!Holds(entry, eye)) {
+        if (entry.planes.empty()) buffers.ReadTriangles(item.distant, entry.indices, entry.planes);
         const Bounds box = item.bounds;
         const float distance = glm::distance(_view.position, glm::clamp(_view.position, box.min, box.max));
         // In the mesh's own measure.
         const float scale = std::max({glm::length(Vector3(item.matrix[0])), glm::length(Vector3(item.matrix[1])),
                                       glm::length(Vector3(item.matrix[2]))});
-        Refill(entry, eye, _view.orthographic ? OrthographicTurn : (NearReach + ReachPerMetre * distance) / scale);
+        const float far = (distance + glm::length(box.Size())) / scale;
+        Refill(entry, eye, _view.orthographic ? OrthographicTurn : (NearReach + ReachPerMetre * distance) / scale, far);
     }
+    if (entry.whole) return false;
     buffers.Draw(entry.shown, entry.count);
     return true;
 }
@@ -71,12 +73,16 @@ bool BackFaces::Holds(const Entry& entry, Vector3 eye) const {
                               : glm::distance(eye, entry.eye) <= entry.reach;
 }
 
-void BackFaces::Refill(Entry& entry, Vector3 eye, float reach) const {
+void BackFaces::Refill(Entry& entry, Vector3 eye, float reach, float far) const {
     // How far the eye stands before a triangle's plane, or how far the way to it leans out of it.
-    const auto before = [&](const Vector4& plane) {
-        return _view.orthographic ? glm::dot(Vector3(plane), eye) : glm::dot(Vector3(plane), eye) - plane.w;
+    const auto before = [&](const MeshBuffers::Plane& plane) {
+        const Vector3 normal = plane.Normal();
+        return _view.orthographic ? glm::dot(normal, eye) : glm::dot(normal, eye) - plane.distance;
     };
-    const float margin = _view.orthographic ? glm::sin(reach) : reach;
+    // The normals are kept to a 127th, which may move each by up to a 140th. A way that turns by an angle moves by
+    // less than it.
+    constexpr float Rounding = 1.0f / 140;
+    const float margin = reach + Rounding * (_view.orthographic ? 1 : far);
     std::vector<std::uint32_t> shown;
     shown.reserve(entry.indices.size());
     for (size_t i = 0; i < entry.planes.size(); ++i) {
@@ -84,14 +90,23 @@ void BackFaces::Refill(Entry& entry, Vector3 eye, float reach) const {
         if (_farSides ? side > margin : side < -margin) continue;
         shown.insert(shown.end(), entry.indices.begin() + i * 3, entry.indices.begin() + i * 3 + 3);
     }
+    entry.eye = eye;
+    entry.reach = reach;
+    // A mesh that faces the eye nearly whole, as the ground does, is drawn whole, and asks again only further on.
+    entry.whole = shown.size() > entry.indices.size() * MostShown;
+    if (entry.whole) {
+        entry.reach *= WholeReach;
+        entry.indices = {};
+        entry.planes = {};
+        entry.shown = {};
+        return;
+    }
     if (!entry.shown) entry.shown = GlObject(GlObject::Kind::Buffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, entry.shown.Name());
     glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(std::uint32_t)), shown.data(),
                  GL_DYNAMIC_DRAW);
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     entry.count = static_cast<int>(shown.size());
-    entry.eye = eye;
-    entry.reach = reach;
 }
 
 } // namespace rz

@@ -4,6 +4,7 @@
 
 #include "platform/gl/Gpu.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/pipeline/MeshBuffers.h"
 
 namespace rz {
 
@@ -36,19 +37,20 @@ private:
     struct Entry {
         std::uint64_t generation = 0;
         std::vector<std::uint32_t> indices;
-        // Of each triangle: its outward normal, and its distance from the origin against it.
-        std::vector<Vector4> planes;
+        std::vector<MeshBuffers::Plane> planes;
         // In the mesh's own space, where the list was made and how far from there it holds; in an orthographic view,
         // the way to the eye, and the cosine of the angle within which it holds.
         Vector3 eye{0};
         float reach = -1;
         GlObject shown;
         int count = 0;
+        // When so few face away that the mesh is drawn whole.
+        bool whole = false;
         std::uint64_t frame = 0;
     };
 
-    // Keeps what faces `eye` as it sees it, or within `reach` of that.
-    void Refill(Entry& entry, Vector3 eye, float reach) const;
+    // Keeps what faces `eye` as it sees it, or within `reach` of that; `far` bounds the distance to a triangle.
+    void Refill(Entry& entry, Vector3 eye, float reach, float far) const;
     bool Holds(const Entry& entry, Vector3 eye) const;
 
     std::unordered_map<Key, Entry, KeyHash> _entries;

@@ -105,7 +105,7 @@ void MeshBuffers::Draw(const GlObject& indices, int count) const {
     Service<Gpu>().CountDraw(count / 3);
 }
 
-void MeshBuffers::ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Vector4>& planes) const {
+void MeshBuffers::ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Plane>& planes) const {
     using Vertex = PackedMesh::Vertex;
     distant = distant && _distantCount > 0;
     const int count = distant ? _distantCount : _count;
@@ -125,8 +125,12 @@ void MeshBuffers::ReadTriangles(bool distant, std::vector<std::uint32_t>& indice
         const Vector3 a = vertices[indices[i]].position;
         const Vector3 normal = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
         const float length = glm::length(normal);
-        // One of no area shows nothing from anywhere.
-        planes[i / 3] = length > 0 ? Vector4(normal / length, glm::dot(normal / length, a)) : Vector4(0, 0, 0, 1e30f);
+        Plane& plane = planes[i / 3];
+        for (int axis = 0; axis < 3; ++axis)
+            plane.normal[axis] = static_cast<std::int8_t>(length > 0 ? std::lround(normal[axis] / length * 127) : 0);
+        // With the normal as it is kept, so that the plane still goes through the corner. One of no area shows
+        // nothing from anywhere.
+        plane.distance = length > 0 ? glm::dot(plane.Normal(), a) : 1e30f;
     }
     glUnmapBuffer(GL_COPY_READ_BUFFER);
     glBindBuffer(GL_COPY_READ_BUFFER, 0);

@@ -36,9 +36,15 @@ public:
     explicit operator bool() const { return static_cast<bool>(_layout); }
     // Changes with every upload, of any mesh.
     std::uint64_t Generation() const { return _generation; }
-    // Reads back the indices, and the plane of each triangle: its outward normal, and its distance from the
-    // origin along it.
-    void ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Vector4>& planes) const;
+    // Of a triangle: its outward normal, to a 127th, and its distance from the origin along that normal.
+    struct Plane {
+        std::int8_t normal[3];
+        float distance;
+
+        Vector3 Normal() const { return Vector3(normal[0], normal[1], normal[2]) / 127.0f; }
+    };
+    // Reads back the indices, and the plane of each triangle.
+    void ReadTriangles(bool distant, std::vector<std::uint32_t>& indices, std::vector<Plane>& planes) const;
 
 private:
     GlObject _layout;
