@@ -8,6 +8,7 @@
 #   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
 #                                 and of those that the seller turned down, until NAME takes it back
 #   offers_to NAME                the open offers for NAME's cars
+#   sale_tile NAME                which of the cars that NAME's profile shows is the first for sale, from 1, if any
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -36,6 +37,10 @@ server_query() {
 }
 player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
 open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
+sale_tile() {
+    server_query "SELECT rank FROM (SELECT row_number() OVER (ORDER BY position) AS rank, min_price FROM cars
+                  WHERE player = $(player_id "$1") AND NOT hidden) WHERE min_price > 0 LIMIT 1"
+}
 offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
 held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
 
