@@ -1,3 +1,5 @@
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
 #include "platform/render/RenderTest.h"
 
 namespace rz {
@@ -65,6 +67,23 @@ TEST_F(BackFacesTest, AMeshThatChangesIsListedAnew) {
     From({0, 0, -8}, "Red");
     mesh->Set(turned);
     EXPECT_EQ(Difference(From({0, 0, -8}, "Red").first, From({0, 0, -8}, "BothSides").first), 0);
+}
+
+// The shadow map keeps the sides that face away from the sun: they cast the shadow, and the lit side, in front of
+// them, is not shaded by itself.
+TEST_F(BackFacesTest, ABallsShadowIsCastByItsFarSide) {
+    camera->orthographic = true;
+    Build(R"(<Object><Environment ambientEquator="#000000"/>
+               <MeshRenderer mesh="Quad" material="Materials/Lit" scale="8"/></Object>)");
+    ball.GetComponent<MeshRenderer>()->material = Material::Load("Materials/Lit");
+    ball.SetLocalScale(Vector3(2));
+    ball.SetLocalPosition({-2, 1, -2});
+    Build(R"(<Light rotation="0 45 0" shadows="Hard"/>)");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(Seen({0, 1, 0}), Shows(0x000000)) << frame;
+        EXPECT_GT(Seen({0, -2, 0}).r, 0.6f) << frame;
+        EXPECT_GT(Seen({-2.5f, 1, -2.87f}).r, 0.6f) << frame;
+    }
 }
 
 } // namespace
