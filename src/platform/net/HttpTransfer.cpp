@@ -25,7 +25,7 @@ constexpr long connectionMaxIdleSeconds = 10;
 constexpr std::array repeatPauses{std::chrono::milliseconds(250), std::chrono::milliseconds(500),
                                   std::chrono::milliseconds(1000), std::chrono::milliseconds(2000)};
 
-// Failures in which nothing of an answer may have arrived, where trying again can help.
+// Failures in which the connection ended before the whole answer came, where trying again can help.
 bool IsLostOnTheWay(int code) {
     switch (code) {
         case CURLE_SSL_CONNECT_ERROR:
@@ -128,9 +128,8 @@ bool HttpTransfer::Repeatable() const {
 }
 
 std::optional<std::chrono::milliseconds> HttpTransfer::Rewind(int code) {
-    long status = 0;
-    curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status != 0 || !_refusal.empty() || !IsLostOnTheWay(code) || !Repeatable() ||
+    // Also once a status line came: an answer cut halfway is as lost, and a repeatable request gets the same again.
+    if (!_refusal.empty() || !IsLostOnTheWay(code) || !Repeatable() ||
         _repeats == static_cast<int>(repeatPauses.size()))
         return std::nullopt;
     curl_easy_cleanup(std::exchange(_handle, nullptr));

@@ -67,7 +67,13 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
     const std::string bytes(32 << 20, 'x');
     Files::Write(source, bytes);
     Files::Write(target, "old");
-    host.AnswerWith([&](const Request&) { return Reply::File(source); });
+    // Each answer starts whole; the progress of a cut-off download shortens it halfway, every time it is asked.
+    std::atomic<int> asked = 0;
+    host.AnswerWith([&](const Request&) {
+        ++asked;
+        Files::Write(source, bytes);
+        return Reply::File(source);
+    });
     const auto targetIsUntouched = [&] {
         return Files::Read(target) == "old" &&
                std::ranges::distance(std::filesystem::directory_iterator(target.parent_path())) == 1;
@@ -82,8 +88,8 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
         [&](std::uint64_t) { std::filesystem::resize_file(source, 0); });
     EXPECT_FALSE(cutOff.get_future().get().Ok());
     EXPECT_TRUE(targetIsUntouched());
+    EXPECT_GT(asked, 2);
 
-    Files::Write(source, bytes);
     EXPECT_TRUE(client.Fetch({.url = host.Url(), .saveTo = target}).Ok());
     EXPECT_TRUE(Files::Read(target) == bytes);
 }
@@ -93,7 +99,8 @@ TEST_F(HttpClientTest, ADownloadAppearsWholeOrNotAtAll) {
 // connections it hangs up at once, as a link that loses a request or its answer.
 class HangingUpHost {
 public:
-    explicit HangingUpHost(int silent = 0) : _silent(silent) {
+    // The first `silent` connections hear the request out and hang up, saying nothing or, if `cut`, half an answer.
+    explicit HangingUpHost(int silent = 0, bool cut = false) : _silent(silent), _cut(cut) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 8) != 0 ||
@@ -122,7 +129,8 @@ private:
             const bool silent = _silent-- > 0;
             _serving.emplace_back([this, connection, silent] {
                 if (silent) {
-                    ReadRequest(connection);
+                    const std::string_view half = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nok";
+                    if (ReadRequest(connection) && _cut) (void)!write(connection, half.data(), half.size());
                 } else if (ReadRequest(connection)) {
                     const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
                     if (write(connection, answer.data(), answer.size()) > 0) ReadRequest(connection);
@@ -155,6 +163,7 @@ private:
     int _listener = socket(AF_INET, SOCK_STREAM, 0);
     int _port = 0;
     int _silent;
+    bool _cut;
     std::mutex _mutex;
     std::vector<int> _connections;
     std::vector<std::jthread> _serving;
@@ -176,20 +185,25 @@ TEST_F(HttpClientTest, APostIsSentTwiceOnlyWhenItCarriesItsKey) {
     }
 }
 
-// A request that got no answer is sent again, a few times, if repeating it cannot act twice; any other is sent once.
+// A request that got no whole answer is sent again, a few times, if repeating it cannot act twice; any other is sent
+// once.
 TEST_F(HttpClientTest, OnlyARepeatableRequestIsSentAgainWhenLostOnTheWay) {
     struct Case {
         const char* what;
         int silent;
         bool post, keyed, repeatable, arrives;
         int posts;
+        bool cut = false;
     };
     for (const Case& c :
          {Case{"a read", 2, false, false, false, true, 0}, Case{"a keyed post", 3, true, true, false, true, 4},
           Case{"a post that changes nothing", 1, true, false, true, true, 2},
           Case{"a plain post", 1, true, false, false, false, 1},
-          Case{"a read lost five times", 5, false, false, false, false, 0}}) {
-        HangingUpHost hanging(c.silent);
+          Case{"a read lost five times", 5, false, false, false, false, 0},
+          Case{"a read cut halfway", 2, false, false, false, true, 0, true},
+          Case{"a keyed post cut halfway", 1, true, true, false, true, 2, true},
+          Case{"a plain post cut halfway", 1, true, false, false, false, 1, true}}) {
+        HangingUpHost hanging(c.silent, c.cut);
         HttpClient own;
         HttpRequest request{hanging.Url()};
         if (c.post) request.body = "{}";
