@@ -38,7 +38,7 @@ server_query() {
 player_id() { server_query "SELECT id FROM players WHERE name = '$1' COLLATE NOCASE"; }
 open_offers() { server_query "SELECT count(*) FROM offers WHERE buyer = $(player_id "$1") AND state = 0"; }
 sale_tile() {
-    server_query "SELECT rank FROM (SELECT row_number() OVER (ORDER BY position) AS rank, min_price FROM cars
+    server_query "SELECT rank FROM (SELECT row_number() OVER (ORDER BY position) AS rank, min_price FROM garage
                   WHERE player = $(player_id "$1") AND NOT hidden) WHERE min_price > 0 LIMIT 1"
 }
 offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
