@@ -1,3 +1,5 @@
+#include <map>
+
 #include "car/hydraulics/BackSuspensionController.h"
 #include "car/hydraulics/FrontSuspensionController.h"
 #include "car/hydraulics/NewFrontSuspensionController.h"
@@ -216,6 +218,95 @@ TEST_F(ApplyingRecordsTest, ARimOfPartsIsCopiedAndItsSpinnersDoNotRoll) {
     shown.ChangeAllRims(1);
     RunFrames(1);
     EXPECT_FALSE(shown.Object().FindDeep("Piece"));
+}
+
+// What a car draws below it: each material's triangles, and the middle of their corners in the world.
+struct Drawn {
+    std::map<const Material*, size_t> triangles;
+    std::map<const Material*, Vector3> middles;
+};
+
+Drawn DrawnBy(SceneObject& car) {
+    Drawn drawn;
+    std::map<const Material*, size_t> corners;
+    for (const Ref<MeshRenderer>& part : car.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->Object().ActiveInHierarchy() || part->Object().IsDoomed() || !part->HasSomethingToDraw()) continue;
+        const MeshData& data = part->mesh->Data();
+        drawn.triangles[part->material.get()] += data.TriangleCount();
+        for (const std::uint32_t index : data.indices) {
+            drawn.middles[part->material.get()] += part->Object().PointToWorld(data.positions[index]);
+        }
+        corners[part->material.get()] += data.indices.size();
+    }
+    for (auto& [material, middle] : drawn.middles) middle /= float(corners[material]);
+    return drawn;
+}
+
+TEST_F(ApplyingRecordsTest, InALocationTheRimsAndAccessoriesBecomeAFewMeshesThatDrawTheSame) {
+    CarData record = StockRecord("Jitterbug");
+    record.Tuning().acesor = {{.id = 205, .uID = "0", .position = {0.9f, 0.98f, 0.85f}, .mirror = true},
+                              {.id = 600, .matType = MaterialType::BODY_1, .uID = "1", .position = {0, 0.93f, 1.9f}},
+                              {.id = 408, .uID = "2", .position = {0.3f, 0.1f, -0.6f}, .mirror = true, .bed = true}};
+    record.Tuning().customRims = RimData{.uID = "r",
+                                         .parts = {{.id = 514, .matType = MaterialType::BODY_1, .uID = "a"},
+                                                   {.id = 503, .uID = "b", .mirror = true},
+                                                   {.id = 510, .uID = "c", .spin = true}}};
+    CarSettings& shown = Show(record);
+    RunFrames(1);
+    const Drawn before = DrawnBy(shown.Object());
+
+    shown.BackingAndRemovingMeshes();
+    shown.CombineRims();
+    // Before the car moves on; what was merged goes at the end of the frame.
+    const Drawn after = DrawnBy(shown.Object());
+    EXPECT_EQ(after.triangles, before.triangles);
+    for (const auto& [material, middle] : before.middles) {
+        EXPECT_LT(glm::distance(after.middles.at(material), middle), 1e-4f) << material->name;
+    }
+    RunFrames(1);
+    EXPECT_FALSE(shown.accessoriesContent || shown.attachedAccessoriesContent);
+    ASSERT_EQ(shown.combinedObjectsAccessories.size(), 2u);
+    for (const Ref<SceneObject>& combined : shown.combinedObjectsAccessories) {
+        EXPECT_EQ(combined->GetLayer(), Layer("Car"));
+    }
+    for (const auto& axis : shown.wheelsAxis) {
+        EXPECT_FALSE(axis->wheel);
+        EXPECT_TRUE(axis->Object().Find("Combined Mesh"));
+    }
+}
+
+// Running counts of 30,000, 60,000 and 40,000: the second part starts a group, which the third joins; a part over
+// the limit closes an empty group, and one after it starts another.
+TEST_F(ApplyingRecordsTest, MergedMeshesStayUnderTheVertexLimitUnlessOnePartIsOver) {
+    CarSettings& shown = ShowStock();
+    const auto meshOf = [](size_t vertices) {
+        MeshData data;
+        data.positions.resize(vertices);
+        for (size_t i = 0; i < vertices; ++i) data.positions[i] = Vector3(float(i % 7), float(i % 3), 0);
+        for (std::uint32_t i = 0; i + 2 < vertices; i += 3) data.indices.insert(data.indices.end(), {i, i + 1, i + 2});
+        return std::make_shared<Mesh>(std::move(data));
+    };
+    const auto material = Material::Load("Materials/Lit");
+    const auto holderOf = [&](std::initializer_list<size_t> parts) -> SceneObject& {
+        SceneObject& holder = SceneObject::Create("holder", shown.Object());
+        for (const size_t vertices : parts) {
+            SceneObject::Create("part", holder).AddComponent<MeshRenderer>(meshOf(vertices), material);
+        }
+        return holder;
+    };
+    const auto merged = [&] {
+        std::vector<size_t> vertices;
+        for (const auto& combined : shown.combinedObjectsAccessories) {
+            vertices.push_back(combined->GetComponent<MeshRenderer>()->mesh->Data().positions.size());
+        }
+        return vertices;
+    };
+
+    shown.Combiner(holderOf({30000, 30000, 10000}));
+    EXPECT_THAT(merged(), ElementsAre(30000, 40000));
+    shown.combinedObjectsAccessories.clear();
+    shown.Combiner(holderOf({60000, 100}));
+    EXPECT_THAT(merged(), ElementsAre(60000, 100));
 }
 
 } // namespace
