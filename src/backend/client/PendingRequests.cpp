@@ -1,5 +1,6 @@
 #include "backend/client/PendingRequests.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/UIManager.h"
@@ -125,7 +126,7 @@ std::vector<PendingRequest> Expire(std::vector<PendingRequest> records) {
         }
         Guard([&] { Save(records); });
     }
-    const auto expired = std::ranges::partition(
+    const auto expired = std::ranges::stable_partition(
         records, [&](const PendingRequest& record) { return today - record.madeAt <= longestWait; });
     if (expired.empty()) return records;
     for (const PendingRequest& record : expired) {
