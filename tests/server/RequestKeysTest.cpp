@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/net/Protocol.h"
 #include "server/core/Call.h"
 #include "server/core/Migration.h"
@@ -112,6 +113,21 @@ TEST_F(RequestKeysTest, OnlyTheReplyToAnActThatMovesValueIsKept) {
         EXPECT_EQ(Send(action, keyed, body).status, status) << what;
         kept += keeps;
         EXPECT_EQ(KeptKeys().size(), kept) << what;
+    }
+}
+
+// The whole table, so that a new action keeps nothing unless its row says that it moves value.
+TEST_F(RequestKeysTest, NoOtherActionKeepsAReplyWhateverItsKey) {
+    const TestPlayer cyd = SignUp("Cyd");
+    HttpHeaders headers = cyd.Headers();
+    headers[Protocol::DeviceHeader] = "phone";
+    headers[Protocol::RequestKeyHeader] = "same";
+    for (const server::Endpoint& endpoint : server::Registered<server::Endpoint>()) {
+        if (endpoint.movesValue) continue;
+        const std::string address = Text::Replace(endpoint.name, "*", cyd.id);
+        Send(address, headers);
+        Send(address, headers, Json(O{{"PlayerID", cyd.PlayerID()}, {"indexFrom", 0}}).Write());
+        EXPECT_TRUE(KeptKeys().empty()) << endpoint.name;
     }
 }
 
