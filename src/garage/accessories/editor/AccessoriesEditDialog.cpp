@@ -142,8 +142,9 @@ void AccessoriesEditDialog::Copy() {
 
 void AccessoriesEditDialog::RemoveAccessories() {
     EndFresh();
-    if (const auto& link = Accessories().selectedAccesoriesTransform)
-        Accessories().RemoveAccessoriesByID(link->data.uID);
+    // One that cannot be shown has no link, and goes by the record that the editor was opened with.
+    const auto& link = Accessories().selectedAccesoriesTransform;
+    Accessories().RemoveAccessoriesByID(link ? link->data.uID : data.uID);
     BackButtonActions();
 }
 
