@@ -2,6 +2,7 @@
 
 #include "car/paint/CarPainter.h"
 #include "car/records/CarData.h"
+#include "car/records/TuningRanges.h"
 #include "garage/accessories/AccessoriesTransform.h"
 #include "garage/decals/DecalTransform.h"
 #include "garage/rims/RimsPartTransform.h"
@@ -79,7 +80,7 @@ public:
     void ChangeAllTires(int tyreType);
     // NONE means both axles. A size of -5 or less is not set, and takes `defaultVal`.
     void ChangeRimsSize(float val, WheelPosition side, float defaultVal);
-    static float RimsSizeOr(float val, float defaultVal) { return val <= -5 ? defaultVal : val; }
+    static float RimsSizeOr(float val, float defaultVal) { return IsUnsetRimsSize(val) ? defaultVal : val; }
     void ChangeRimsWidth(float val, WheelPosition wheelPos);
     void ChangeBackCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::BACK); }
     void ChangeFrontCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::FRONT); }

@@ -72,7 +72,7 @@ TEST_F(ApplyingRecordsTest, EveryValueReachesTheCarAndCanBeTakenBack) {
                .lftBackUp = -0.2f,
                .wbBack = 0.1f,
                .wbFront = 0.05f,
-               .beamsLenght = 0.12f,
+               .beamsLenght = 0.05f,
                .drift = true,
                .power = 3000,
                .steerAng = 35,
@@ -96,7 +96,7 @@ TEST_F(ApplyingRecordsTest, EveryValueReachesTheCarAndCanBeTakenBack) {
     EXPECT_EQ(axis.wheelCollider->GetComponent<DampingColibrator>()->maxDamping, 4000);
     EXPECT_NEAR(Hub(FrontRight).x, front.x + 0.05f, 0.001f);
     EXPECT_NEAR(Hub(BackLeft).x, back.x - 0.1f, 0.001f);
-    EXPECT_NEAR(Hub(BackLeft).z, back.z + 0.12f, 0.001f);
+    EXPECT_NEAR(Hub(BackLeft).z, back.z + 0.05f, 0.001f);
     EXPECT_FLOAT_EQ(shown.backSuspensionController[0]->upLiftTarget.z, -0.7f);
     const NewFrontSuspensionController& lift = *shown.frontSuspension[1]->newController;
     EXPECT_THAT((std::array{lift.liftUpPosition, lift.speedLifting, vehicle->maxDriveForce, vehicle->maxSteerAngle}),
@@ -130,6 +130,27 @@ TEST_F(ApplyingRecordsTest, ADamagedRecordIsCompleted) {
     EXPECT_EQ(Tuned().acesor[0].scale, Vector3(1));
     EXPECT_EQ(Cars().currentCarData.Tuning(), Tuned());
     EXPECT_FALSE(shown.vehicleAudio->engineClip);
+    EXPECT_LT(Tilt(), 0.3f);
+}
+
+TEST_F(ApplyingRecordsTest, AWildNumberIsHeldToWhatTheControlsGive) {
+    CarData data = *FromJson<CarData>(Json::Parse(
+        R"({"carID": "CherryPie", "tuning": {"beamsLenght": -50, "wbFront": 1000, "lftBackUp": 0.05, "power": 99999,
+        "steerAng": -4, "driveW": 7, "srngStfns": 1e30, "bSusSpd": 0, "rimsSize": 3, "rimsSizeB": -7, "cambBack": -90,
+        "acesor": [{"id": 2, "uID": "7"}, {"id": 3, "uID": "7"}, {"id": 4, "uID": ""}]}})"));
+    CarSettings& shown = Show(data);
+    Run(2);
+    const CarTuningData& held = Tuned();
+    EXPECT_THAT((std::array{held.beamsLenght, held.wbFront, held.lftBackUp, held.srngStfns, held.bSusSpd, held.rimsSize,
+                            held.rimsSizeB, held.cambBack}),
+                ElementsAre(-0.06f, 0.14f, 0.05f, 5000, 0.42f, 0.4f, -7, -8));
+    EXPECT_THAT((std::array{held.power, held.steerAng, held.driveW}), ElementsAre(4000, 15, 2));
+    EXPECT_EQ(Cars().currentCarData.Tuning(), held);
+    EXPECT_EQ(held.acesor[0].uID, "7");
+    EXPECT_NE(held.acesor[1].uID, "7");
+    EXPECT_NE(held.acesor[2].uID, "");
+    EXPECT_EQ(shown.accessoriesTransforms.size(), 3);
+    EXPECT_GT(shown.Object().Position().y, -0.5f);
     EXPECT_LT(Tilt(), 0.3f);
 }
 
