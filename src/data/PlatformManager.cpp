@@ -16,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/scene/RegisterComponent.h"
-#include "platform/scene/Routine.h"
 
 namespace rz {
 namespace {
@@ -29,12 +28,6 @@ void SyncAtStart() {
 bool IsNewerThanThisBuild(std::string_view named) {
     const auto newest = ParseGameVersion(named);
     return newest && *newest > ParseGameVersion(Version::Game).value();
-}
-
-// The terms cover every window, and the back key would close this one unseen behind them.
-Routine TellAfterTerms(std::string newest) {
-    co_await Until([] { return Settings().isAcceptedTerms.Get() && !Dialogs().DialogIsOpened<SequrityTermsDialog>(); });
-    Dialogs().OpenWith<OldVersionDialog>(newest);
 }
 
 } // namespace
@@ -73,7 +66,8 @@ void PlatformManager::GetCurrentGameVersionCode(Action succes) {
             const std::string_view current = Text::Trim(reply);
             Log::Info("ApplicationVersion : {} request version  : {}", Version::Game, current);
             if (IsNewerThanThisBuild(current)) {
-                StartRoutine(this, TellAfterTerms(std::string(current)));
+                SequrityTermsDialog::AfterAccepted(
+                    this, [newest = std::string(current)] { Dialogs().OpenWith<OldVersionDialog>(newest); });
                 return;
             }
             if (succes) succes();
