@@ -40,6 +40,12 @@ std::vector<std::string> Senders(const Call& call) {
     return senders;
 }
 
+// A player who is logged in is one user on every device; a guest is their device.
+std::string UserOf(const Call& call) {
+    const std::string device = call.request.Header(Protocol::DeviceHeader);
+    return call.caller ? fmt::format("player {}", *call.caller) : "device " + device.substr(0, 128);
+}
+
 Reply CheckPromo(Call& call) {
     const std::vector<std::string> senders = Senders(call);
     const std::int64_t now = call.Now();
@@ -47,9 +53,7 @@ Reply CheckPromo(Call& call) {
         if (Gifts::MissesSince(call.Db(), sender, now - 60) >= call.site.config.Get(missesPerMinute))
             throw Refusal(429, "Too many wrong codes: wait a minute");
     }
-    // A player who is logged in is one user on every device; a guest is their device.
-    const std::string device = call.request.Header(Protocol::DeviceHeader);
-    const std::string user = call.caller ? fmt::format("player {}", *call.caller) : "device " + device.substr(0, 128);
+    const std::string user = UserOf(call);
     const std::string& code = call.request.body;
     if (Gifts::HasUsed(call.Db(), code, user)) throw Refusal(409, "You have used this code");
     const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, user);
@@ -64,8 +68,21 @@ Reply CheckPromo(Call& call) {
     return reply;
 }
 
+// Only the use of a car that the game cannot build comes back, and only to whoever used it: what was paid stays.
+Reply ReturnPromo(Call& call) {
+    const std::string& code = call.request.body;
+    const std::vector<PromoCode> codes = Gifts::Codes(call.Db());
+    const auto found = std::ranges::find(codes, code, &PromoCode::promocode);
+    if (found != codes.end() && (found->good != CurrencyItemID::CAR_ITEM || DealerHas(call, found->extra)))
+        throw Refusal(409, "That use stands");
+    if (found == codes.end() || !Gifts::GiveBack(call.Db(), code, UserOf(call)))
+        throw Refusal(404, "You have not used this code");
+    return Done();
+}
+
 const Register<Endpoint> actions{{"CheckGifts", Access::Anyone, CheckGifts},
-                                 {"CheckPromo", Access::Anyone, CheckPromo}};
+                                 {"CheckPromo", Access::Anyone, CheckPromo},
+                                 {"ReturnPromo", Access::Anyone, ReturnPromo}};
 
 CurrencyItemID GoodNamed(const std::string& name) {
     const auto kind = std::ranges::find(kinds, name, &Kind::name);

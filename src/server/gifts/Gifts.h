@@ -17,6 +17,8 @@ bool RemoveCode(Database& db, std::string_view code);
 bool HasUsed(Database& db, std::string_view code, std::string_view user);
 // None for a code that is unknown or spent. `user` names a player or a device, which may use each code once.
 std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::string_view user);
+// Undoes that use, for a code that could not be paid; none when it was not used so.
+std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::string_view user);
 
 // Wrong codes, counted by whoever sent them: a device or an address.
 void Miss(Database& db, std::string_view sender, std::int64_t now);
