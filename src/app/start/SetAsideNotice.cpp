@@ -51,25 +51,23 @@ void TellOfStore(Action then) {
             false, std::move(then));
         return;
     }
-    const DateTime time = LocalBackupsCreator::BackupTime(*backup).value();
-    const std::string question = Translate(
-        "Your saved progress was damaged and has been set aside. Restore the backup of {0}? You can also restore one "
-        "later in the settings.",
-        TimeText::ShortDate(time) + " " + TimeText::ShortTime(time));
-    Dialogs().Open<AreYouSureDialog>(false, std::move(then),
-                                     {question, [name = *backup] { GameManager::ins->RestoreBackup(name); }});
+    // A restore closes every window, and must not take the terms along unaccepted.
+    SequrityTermsDialog::AfterAccepted(GameManager::ins, [name = *backup, then = std::move(then)] {
+        const DateTime time = LocalBackupsCreator::BackupTime(name).value();
+        const std::string question = Translate(
+            "Your saved progress was damaged and has been set aside. Restore the backup of {0}? You can also "
+            "restore one later in the settings.",
+            TimeText::ShortDate(time) + " " + TimeText::ShortTime(time));
+        Dialogs().Open<AreYouSureDialog>(false, then, {question, [name] { GameManager::ins->RestoreBackup(name); }});
+    });
 }
 
 } // namespace
 
 void TellWhatWasSetAside() {
-    const bool store = Service<Preferences>().DamagedFile().has_value();
     std::vector<Path> server = Service<DamagedServerFiles>().setAside;
-    if (!store && server.empty()) return;
-    SequrityTermsDialog::AfterAccepted(GameManager::ins, [store, server] {
-        if (!store) return TellOfServer(server);
-        TellOfStore([server] { TellOfServer(server); });
-    });
+    if (!Service<Preferences>().DamagedFile()) return TellOfServer(server);
+    TellOfStore([server] { TellOfServer(server); });
 }
 
 } // namespace rz
