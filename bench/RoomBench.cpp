@@ -112,7 +112,15 @@ private:
         return states;
     }
 
-    server::Relay _relay{{"127.0.0.1", 0}};
+    // Every player is on this machine's one address, and silent while the others arrive.
+    static server::RelayLimits Limits() {
+        server::RelayLimits limits = server::RelayLimits::Of({});
+        limits.placesPerAddress = 1024;
+        limits.silentSeconds = 600;
+        return limits;
+    }
+
+    server::Relay _relay{{"127.0.0.1", 0}, Limits()};
     int _each;
     std::deque<UdpHost> _sockets;
 };

@@ -56,7 +56,7 @@ TEST_F(RelayTest, ARoomTakesOnlyThoseWithItsKeyAndVersionUpToItsLimit) {
 }
 
 TEST_F(RelayTest, WhatIsPassedOnCarriesItsTrueSenderAndALatecomerSeesWhatIsThere) {
-    const RoomValues record{std::string(300'000, 'x')};
+    const RoomValues record{std::string(200'000, 'x')};
     ana.Create("Lot");
     ana.Send(Request::SetProperty, "spawn", PacketValue(3));
     ana.Send(Request::Instantiate, 1, "Car", record);

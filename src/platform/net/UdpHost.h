@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,12 @@ public:
     static std::string Resolve(const std::string& host);
 
     int Port() const;
+    // A peer that would have more than this waiting for it, reliable packets until they are acknowledged, is
+    // disconnected instead, with a Disconnected to follow. None by default.
+    void BoundQueues(size_t bytes) { _longestQueue = bytes; }
+    size_t Waiting(Peer peer) const { return _waiting[peer]; }
+    // In numbers.
+    std::string AddressOf(Peer peer) const;
     // Connected or Disconnected follows.
     Peer Connect(const UdpAddress& address);
     // At once, and with no Disconnected on this side.
@@ -59,6 +67,10 @@ public:
 
 private:
     _ENetHost* _host;
+    // By peer; a packet's counter goes down when the library lets it go.
+    std::unique_ptr<size_t[]> _waiting;
+    size_t _longestQueue = 0;
+    std::deque<Peer> _overflowed;
 };
 
 } // namespace rz
