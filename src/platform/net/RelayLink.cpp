@@ -95,7 +95,11 @@ bool RelayLink::Serve() {
     using Kind = UdpHost::Happening::Kind;
     const std::lock_guard lock(_mutex);
     while (auto happening = _host.Poll()) {
-        if (happening->kind == Kind::Disconnected) return false;
+        if (happening->kind == Kind::Disconnected) {
+            if (happening->reason == static_cast<int>(Refusal::Busy))
+                Log::Warning("The relay takes no more connections from this address");
+            return false;
+        }
         if (happening->kind == Kind::Connected) {
             _connected = true;
             for (const std::string& unsent : std::exchange(_unsent, {})) _host.Send(relayPeer, unsent);

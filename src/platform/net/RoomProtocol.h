@@ -58,8 +58,8 @@ enum class Notice {
     Synced,       // every request before the Sync has been answered
 };
 
-// TooLarge answers a request past the relay's limits, which the relay does not pass on; Busy a connection that
-// comes when its address already holds all it may, and is then closed.
+// TooLarge answers a request past the relay's limits, which the relay does not pass on. Busy is the reason that a
+// connection is closed with when its address already holds all it may.
 enum class Refusal {
     NoSuchRoom = 32758,
     WrongPassword = 32760,

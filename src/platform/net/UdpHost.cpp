@@ -69,8 +69,8 @@ UdpHost::Peer UdpHost::Connect(const UdpAddress& address) {
     return peer->incomingPeerID;
 }
 
-void UdpHost::Drop(Peer peer) {
-    enet_peer_disconnect_now(&_host->peers[peer], 0);
+void UdpHost::Drop(Peer peer, int reason) {
+    enet_peer_disconnect_now(&_host->peers[peer], static_cast<enet_uint32>(reason));
 }
 
 void UdpHost::Send(Peer peer, std::string_view bytes, Delivery delivery) {
@@ -114,6 +114,8 @@ std::optional<UdpHost::Happening> UdpHost::Poll() {
         happening.kind = Happening::Kind::Received;
         happening.bytes.assign(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
+    } else {
+        happening.reason = static_cast<int>(event.data);
     }
     return happening;
 }

@@ -30,6 +30,8 @@ public:
         Kind kind;
         Peer peer;
         std::string bytes;
+        // What the other side gave as its reason to disconnect, if anything.
+        int reason = 0;
     };
 
     // With an address it takes connections there; port 0 is any free one. Throws an Error when it cannot.
@@ -51,8 +53,8 @@ public:
     std::string AddressOf(Peer peer) const;
     // Connected or Disconnected follows.
     Peer Connect(const UdpAddress& address);
-    // At once, and with no Disconnected on this side.
-    void Drop(Peer peer);
+    // At once, and with no Disconnected on this side. The reason goes with it, if it arrives.
+    void Drop(Peer peer, int reason = 0);
 
     // It leaves at the next Poll or Flush.
     void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable);

@@ -80,11 +80,8 @@ void Relay::Handle(const UdpHost::Happening& happening) {
 void Relay::Welcome(UdpHost::Peer peer) {
     std::string address = _host.AddressOf(peer);
     int& places = _places[address];
-    if (places >= _limits.placesPerAddress) {
-        _host.Send(peer, Message(Notice::Refused, static_cast<int>(Refusal::Busy)));
-        _host.Flush();
-        return _host.Drop(peer);
-    }
+    // Its place is free again at once.
+    if (places >= _limits.placesPerAddress) return _host.Drop(peer, static_cast<int>(Refusal::Busy));
     ++places;
     _clients.emplace(
         peer, Client{.peer = peer, .address = std::move(address), .allowance = fullAllowance, .lastHeard = _ticks});
