@@ -55,6 +55,10 @@ int UdpHost::Port() const {
     return _host->address.port;
 }
 
+void UdpHost::BoundPeersPerAddress(size_t count) {
+    _host->duplicatePeers = count;
+}
+
 std::string UdpHost::AddressOf(Peer peer) const {
     char numbers[16]{};
     enet_address_get_host_ip(&_host->peers[peer].address, numbers, sizeof numbers);

@@ -49,6 +49,8 @@ public:
     // disconnected instead, with a Disconnected to follow. None by default.
     void BoundQueues(size_t bytes) { _longestQueue = bytes; }
     size_t Waiting(Peer peer) const { return _waiting[peer]; }
+    // Connections from one address past this, those still being made included, are ignored before they stand.
+    void BoundPeersPerAddress(size_t count);
     // In numbers.
     std::string AddressOf(Peer peer) const;
     // Connected or Disconnected follows.

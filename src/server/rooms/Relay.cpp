@@ -37,6 +37,8 @@ Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
 Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
     : _limits(limits), _host(mostClients, LongestPacket, address) {
     _host.BoundQueues(_limits.queueBytes);
+    // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
+    _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
     if (serve) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
