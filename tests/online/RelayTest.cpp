@@ -121,6 +121,20 @@ TEST_F(RelayTest, RubbishAndFloodsCostOnlyTheirSenderTheConnection) {
     EXPECT_THAT(ana.Heard(), Contains(Message(Notice::Called, 1, 0, 2, "Hello", RoomValues())));
 }
 
+TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Location() / Config::FileName,
+                 "rooms.placesPerAddress = 3\nrooms.silentSeconds = 0\nrooms.propertyBytes = 700\n"
+                 "rooms.objectBytes = 9000\nrooms.queueBytes = -5\nrooms.listBytesPerSecond = 1234\n");
+    const server::RelayLimits limits = server::RelayLimits::Of(Config(folder.Location()));
+    EXPECT_EQ(limits.placesPerAddress, 3);
+    EXPECT_EQ(limits.silentSeconds, 1);
+    EXPECT_EQ(limits.propertyBytes, 700u);
+    EXPECT_EQ(limits.objectBytes, 9000u);
+    EXPECT_EQ(limits.queueBytes, 1u);
+    EXPECT_EQ(limits.listBytesPerSecond, 1234u);
+}
+
 // Limits small enough to meet in a test.
 server::RelayLimits SmallLimits() {
     server::RelayLimits limits = server::RelayLimits::Of({});
