@@ -154,6 +154,8 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     // The game is the seller's, with the car in her garage; Bob offers from the server's side.
     const TestPlayer buyer = Reissued(bob);
     const TestPlayer seller = LogIn("Sel");
+    // She has chosen her side of the cloud save, which would otherwise replace the pay.
+    Settings().isFirstSync.Set(false);
     UploadGarage(seller, {CarRecordJson("wagon", 600)});
     Settings().SetCarData("wagon", {"Coupe", {}, "wagon"});
     Settings().SimpleGarageCarsList.Set({{"Coupe", "wagon"}});
@@ -174,11 +176,17 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000);
 
-    // The next start asks again and is paid once.
+    // The next start asks again. The server owes the pay until the game takes it, as the main menu does, and an
+    // answer to that which is lost is asked for again and pays once.
     PendingRequests::Resume();
     SettleAll();
     EXPECT_EQ(Cars("Coupe"), 0);
+    link.answersToDrop = 1;
+    trading.TakeSalesPay();
+    SettleAll();
     EXPECT_EQ(Wallet().Gold(), 10'000 + price);
+    trading.TakeSalesPay();
+    SettleAll();
     PendingRequests::Resend();
     RunFrames(5);
     EXPECT_EQ(Wallet().Gold(), 10'000 + price);

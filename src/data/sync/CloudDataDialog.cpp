@@ -1,9 +1,12 @@
 #include "data/sync/CloudDataDialog.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialogTriple.h"
+#include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -18,6 +21,7 @@
 #include "platform/translation/Translation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "social/trading/CarTradingManager.h"
 
 namespace rz {
 namespace {
@@ -81,6 +85,12 @@ void CloudDataDialog::TryUpload() {
 }
 
 void CloudDataDialog::TryDownload() {
+    // The gold of an offer that has had no answer is out of this wallet, and a save that still counts it would
+    // bring it back once the server holds it.
+    if (std::ranges::any_of(PendingRequests::Waiting(),
+                            [](const PendingRequest& request) { return request.action == "SentBuyCarOffer"; })) {
+        return UIManager::ins->ShowMessage("Your car offer is still on its way. Try again in a moment.");
+    }
     if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
 }
 
@@ -94,6 +104,8 @@ void CloudDataDialog::Upload() {
     // The choice stands even if the window is closed meanwhile.
     SyncManager::ins->UploadCloudUserData([window = Ref<CloudDataDialog>(this)](bool uploaded) {
         if (uploaded) Settings().isFirstSync.Set(false);
+        if (uploaded)
+            if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
         UIManager::ins->ShowMessage(uploaded ? "upload_data_succes" : "upload_data_fail");
         if (!window) return;
         window->SetWaiting(false);
@@ -110,7 +122,9 @@ void CloudDataDialog::Download() {
         if (downloaded && !CheckVersion()) return;
         const bool applied = downloaded && ApplyDownload();
         UIManager::ins->ShowMessage(applied ? "download_data_succes" : downloadFailed);
-        if (applied) Close();
+        if (!applied) return;
+        if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
+        Close();
     }));
 }
 

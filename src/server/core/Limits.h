@@ -12,6 +12,11 @@ namespace rz::server::Limits {
 
 // ---- Trading and designs ----
 
+// Published rims and accessory groups, of both kinds together. The game's largest, a group of 100 accessories, is
+// 26 kB; its rims, of 70 parts, 18 kB. A design that replaces one of the player's own counts only once.
+inline constexpr ConfigKey<int> DesignsPerPlayer{"designs.perPlayer", 100};
+inline constexpr ConfigKey<int> DesignKilobytesPerPlayer{"designs.kilobytesPerPlayer", 4096};
+
 // ---- The relay ----
 
 } // namespace rz::server::Limits
