@@ -12,6 +12,10 @@ namespace rz::server::Limits {
 
 // ---- Trading and designs ----
 
+// An offer names its car, so an offer's row and body are small. A buyer's offers that are not collected, and the
+// best open offers that a seller's deals list.
+inline constexpr ConfigKey<int> OffersPerBuyer{"trading.offersPerBuyer", 50};
+
 // Published rims and accessory groups, of both kinds together. The game's largest, a group of 100 accessories, is
 // 26 kB; its rims, of 70 parts, 18 kB. A design that replaces one of the player's own counts only once.
 inline constexpr ConfigKey<int> DesignsPerPlayer{"designs.perPlayer", 100};

@@ -62,8 +62,8 @@ std::optional<Offer> Find(Database& db, std::int64_t id) {
     return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
 }
 
-std::vector<Offer> To(Database& db, UserId seller) {
-    return Where(db, "seller = ? AND state = ? ORDER BY price DESC, id LIMIT 50", seller, OfferState::Open);
+std::vector<Offer> To(Database& db, UserId seller, int most) {
+    return Where(db, "seller = ? AND state = ? ORDER BY price DESC, id LIMIT ?", seller, OfferState::Open, most);
 }
 
 std::vector<Offer> From(Database& db, UserId buyer) {

@@ -36,7 +36,7 @@ namespace Offers {
 std::int64_t Add(Database& db, const Offer& offer, std::int64_t now);
 std::optional<Offer> Find(Database& db, std::int64_t id);
 // The best of those that are open.
-std::vector<Offer> To(Database& db, UserId seller);
+std::vector<Offer> To(Database& db, UserId seller, int most);
 // All that are not collected, newest first.
 std::vector<Offer> From(Database& db, UserId buyer);
 

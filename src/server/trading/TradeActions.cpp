@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/bans/Bans.h"
+#include "server/core/Limits.h"
 #include "server/profiles/Names.h"
 #include "server/saves/Saves.h"
 #include "server/trading/Offers.h"
@@ -14,9 +15,6 @@ constexpr ConfigKey<int> OfferWait{"trading.offerWaitSeconds", 300};
 constexpr ConfigKey<int> SaleWait{"trading.saleWaitSeconds", 1800};
 constexpr ConfigKey<int> MinPrice{"trading.minPrice", 500};
 constexpr ConfigKey<int> MaxPrice{"trading.maxPrice", 32000};
-constexpr size_t maxOffersPerBuyer = 50;
-// The body carries a whole car, of which only its garage id is read.
-constexpr size_t maxOfferBytes = 1 << 20;
 
 Reply Result() {
     return Json::Object{{"Result", "OK"}};
@@ -69,7 +67,8 @@ Reply SentBuyCarOffer(Call& call) {
         throw Refusal(400, "The price is out of range");
     }
     if (call.Integer("Balance") < 0) throw Refusal(402, "Not enough gold");
-    if (Offers::From(call.Db(), call.Player()).size() >= maxOffersPerBuyer) throw Refusal(429, "Too many offers");
+    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::OffersPerBuyer))
+        throw Refusal(429, "Too many offers");
 
     const std::int64_t id = Offers::Add(call.Db(),
                                         {.buyer = call.Player(),
@@ -91,7 +90,8 @@ Reply GetCarTradeDeals(Call& call) {
                             {"CarData", Json::Object{{"carID", offer.carId}, {"GarageID", offer.garageId}}},
                             {"OfferPrice", offer.price}};
     };
-    const std::vector<Offer> incoming = Offers::To(call.Db(), call.Player());
+    const std::vector<Offer> incoming =
+        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::OffersPerBuyer));
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
@@ -163,16 +163,11 @@ Reply CheckLastSale(Call& call) {
 }
 
 const Register<Endpoint> actions{
-    {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
-    {"CheckLastSellCar", Access::Player, CheckLastSale},
-    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer, maxOfferBytes},
-    {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
-    {"OfferSellCar", Access::Player, OfferSellCar},
-    {"DeleteOffer", Access::Player, DeleteOffer},
-    {"CancelOffer", Access::Player, CancelOffer},
-    {"GetBoughtCar", Access::Player, GetBoughtCar},
-    {"GetOfferCar", Access::Player, GetOfferCar},
-    {"CheckSoldCars", Access::Player, CheckSoldCars},
+    {"ChekLastTradeOffer", Access::Player, CheckLastOffer}, {"CheckLastSellCar", Access::Player, CheckLastSale},
+    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer},   {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
+    {"OfferSellCar", Access::Player, OfferSellCar},         {"DeleteOffer", Access::Player, DeleteOffer},
+    {"CancelOffer", Access::Player, CancelOffer},           {"GetBoughtCar", Access::Player, GetBoughtCar},
+    {"GetOfferCar", Access::Player, GetOfferCar},           {"CheckSoldCars", Access::Player, CheckSoldCars},
 };
 
 } // namespace

@@ -233,7 +233,8 @@ void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& ca
     if (IsBusy(subject)) return;
     Json::Object body{{"MyPlayerID", SocialManager::PlayerID()},
                       {"OtherPlayerID", sellerID},
-                      {"OfferCarData", ToJson(car)},
+                      // The server reads the car from the seller's garage; it is named here, not sent.
+                      {"OfferCarData", Json::Object{{"carID", car.carID}, {"GarageID", car.GarageID}}},
                       {"OfferPrice", cost},
                       {"Balance", Wallet().Gold() - cost}};
     for (const auto& [name, value] : body) Log::Info("key: {} val: {}", name, value.Write());
