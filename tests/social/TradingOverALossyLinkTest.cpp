@@ -176,15 +176,13 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000);
 
-    // The next start asks again. The server owes the pay until the game takes it, as the main menu does, and an
-    // answer to that which is lost is asked for again and pays once.
+    // The next start asks again; the sale, settled, asks for its pay, which the server owed until then, and asking
+    // again, as the main menu does, pays nothing more.
     PendingRequests::Resume();
     SettleAll();
     EXPECT_EQ(Cars("Coupe"), 0);
-    link.answersToDrop = 1;
-    trading.TakeSalesPay();
-    SettleAll();
     EXPECT_EQ(Wallet().Gold(), 10'000 + price);
+    link.answersToDrop = 1;
     trading.TakeSalesPay();
     SettleAll();
     PendingRequests::Resend();
