@@ -85,13 +85,17 @@ void CloudDataDialog::TryUpload() {
 }
 
 void CloudDataDialog::TryDownload() {
-    // The gold of an offer that has had no answer is out of this wallet, and a save that still counts it would
-    // bring it back once the server holds it.
-    if (std::ranges::any_of(PendingRequests::Waiting(),
-                            [](const PendingRequest& request) { return request.action == "SentBuyCarOffer"; })) {
-        return UIManager::ins->ShowMessage("Your car offer is still on its way. Try again in a moment.");
-    }
-    if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
+    // The gold of an offer that has had no answer is out of this wallet, and a save that still counts it would bring
+    // it back once the server holds it: such offers are asked again first.
+    PendingRequests::Resend(
+        "trades", Owned(this, [this] {
+            if (std::ranges::any_of(PendingRequests::Waiting(), [](const PendingRequest& request) {
+                    return request.action == "SentBuyCarOffer";
+                })) {
+                return UIManager::ins->ShowMessage("The server cannot be reached. Try again later.");
+            }
+            if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
+        }));
 }
 
 void CloudDataDialog::Confirm(const char* question, void (CloudDataDialog::*step)()) {
@@ -104,8 +108,7 @@ void CloudDataDialog::Upload() {
     // The choice stands even if the window is closed meanwhile.
     SyncManager::ins->UploadCloudUserData([window = Ref<CloudDataDialog>(this)](bool uploaded) {
         if (uploaded) Settings().isFirstSync.Set(false);
-        if (uploaded)
-            if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
+        if (uploaded && CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
         UIManager::ins->ShowMessage(uploaded ? "upload_data_succes" : "upload_data_fail");
         if (!window) return;
         window->SetWaiting(false);

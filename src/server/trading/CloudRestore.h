@@ -9,8 +9,8 @@ namespace rz::server {
 // here, so a save that still counts it in "GOLD" loses it when it is handed back: otherwise a restore and a cancel
 // would pay it twice. A save counts as paid the offers up to "TRADE_OFFERS_PAID", the highest id that its game had
 // been told of, and those whose request keys "TRADE_OFFERS_WAITING" lists, which had no answer yet. A save from
-// before those keys counts the offers made before it was uploaded.
-// The set's JSON, which is read only when the player has made offers.
+// before those keys counts the offers made before it was uploaded. The set's JSON is read only for a player who has
+// made offers.
 std::string Restorable(Database& db, UserId player, std::string set);
 
 } // namespace rz::server
