@@ -57,9 +57,9 @@ Reply Publish(Call& call, std::string_view kind) {
     // What the player has published already, less the design that this one replaces.
     Designs::Usage usage = Designs::UsageOf(call.Db(), call.Player());
     if (existing) usage = {usage.designs - 1, usage.bytes - static_cast<std::int64_t>(existing->record.size())};
-    if (usage.designs + 1 > call.site.config.Get(Limits::DesignsPerPlayer) ||
+    if (usage.designs + 1 > call.site.config.Get(Limits::designsPerPlayer) ||
         usage.bytes + static_cast<std::int64_t>(written.size()) >
-            std::int64_t{call.site.config.Get(Limits::DesignKilobytesPerPlayer)} << 10) {
+            std::int64_t{call.site.config.Get(Limits::designKilobytesPerPlayer)} << 10) {
         throw Refusal(413, "You have published as many designs as you may");
     }
     Designs::Publish(call.Db(), kind,

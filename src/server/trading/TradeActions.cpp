@@ -67,7 +67,7 @@ Reply SentBuyCarOffer(Call& call) {
         throw Refusal(400, "The price is out of range");
     }
     if (call.Integer("Balance") < 0) throw Refusal(402, "Not enough gold");
-    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::OffersPerBuyer))
+    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::offersPerBuyer))
         throw Refusal(429, "Too many offers");
 
     const std::int64_t id = Offers::Add(call.Db(),
@@ -91,7 +91,7 @@ Reply GetCarTradeDeals(Call& call) {
                             {"OfferPrice", offer.price}};
     };
     const std::vector<Offer> incoming =
-        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::OffersPerBuyer));
+        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::offersPerBuyer));
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
@@ -163,11 +163,16 @@ Reply CheckLastSale(Call& call) {
 }
 
 const Register<Endpoint> actions{
-    {"ChekLastTradeOffer", Access::Player, CheckLastOffer}, {"CheckLastSellCar", Access::Player, CheckLastSale},
-    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer},   {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
-    {"OfferSellCar", Access::Player, OfferSellCar},         {"DeleteOffer", Access::Player, DeleteOffer},
-    {"CancelOffer", Access::Player, CancelOffer},           {"GetBoughtCar", Access::Player, GetBoughtCar},
-    {"GetOfferCar", Access::Player, GetOfferCar},           {"CheckSoldCars", Access::Player, CheckSoldCars},
+    {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
+    {"CheckLastSellCar", Access::Player, CheckLastSale},
+    {.name = "SentBuyCarOffer", .access = Access::Player, .run = SentBuyCarOffer, .movesValue = true},
+    {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
+    {.name = "OfferSellCar", .access = Access::Player, .run = OfferSellCar, .movesValue = true},
+    {"DeleteOffer", Access::Player, DeleteOffer},
+    {.name = "CancelOffer", .access = Access::Player, .run = CancelOffer, .movesValue = true},
+    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true},
+    {"GetOfferCar", Access::Player, GetOfferCar},
+    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true},
 };
 
 } // namespace
