@@ -46,7 +46,8 @@ using SyncDataSetTest = GameTest;
 
 TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
     EXPECT_THAT(SyncDataSet::Collect().Write(),
-                testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
+                testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
+                                      R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
 
     const CarData coupe{"Coupe", CarTuningData{.rimsID = 7}, "coupe_1"};
     Settings().SetCarData("coupe_1", coupe);

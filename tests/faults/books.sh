@@ -7,6 +7,7 @@
 #   pending NAME                  what NAME's game still waits to hear of the server
 #   open_offers NAME, held NAME   NAME's open offers on the server, and the gold held for NAME: that of open offers
 #                                 and of those that the seller turned down, until NAME takes it back
+#   owed NAME                     the gold of NAME's sales that the server holds until NAME's game takes it
 #   offers_to NAME                the open offers for NAME's cars
 #   sale_tile NAME                which of the cars that NAME's profile shows is the first for sale, from 1, if any
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
@@ -43,6 +44,7 @@ sale_tile() {
 }
 offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
 held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
+owed() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE seller = $(player_id "$1") AND NOT seller_paid"; }
 
 check() {
     local what=$1 seen=$2 wanted=$3 sound
@@ -57,7 +59,7 @@ check() {
         echo "FAULT: $what: $seen, not $wanted"
         failures+=("$what")
         # What the server's books hold, to tell what was made or lost.
-        server_query "SELECT 'offer ' || id || ': buyer ' || buyer || ', seller ' || seller || ', ' || price || ' gold, state ' || state FROM offers" || true
+        server_query "SELECT 'offer ' || id || ': buyer ' || buyer || ', seller ' || seller || ', ' || price || ' gold, state ' || state || CASE WHEN seller_paid THEN '' ELSE ', seller not paid' END FROM offers" || true
         server_query "SELECT 'key ' || key || ' of ' || owner || ': ' || status || ' ' || substr(body, 1, 80) FROM kept_replies ORDER BY made_at DESC LIMIT 12" 2>/dev/null || true
     fi
 }

@@ -66,6 +66,29 @@ TEST_F(DesignsTest, OnlyItsOwnerReplacesADesignAndTooMuchIsRefused) {
     EXPECT_THAT(Names(Ask(bob, "GetAccessoriesGroups", Page(0, "NONE"))), testing::ElementsAre("Ana's new trim"));
 }
 
+// One player's designs are held to a number and a size: the game's own, of 26 kB at the most, fit a hundred, and
+// the largest that the server takes fit 17.
+TEST_F(DesignsTest, APlayerPublishesNoMoreThanTheQuota) {
+    const auto design = [](const TestPlayer& player, int number, size_t padding) {
+        Json group = Group(fmt::format("{}-{}", player.id, number), fmt::format("Design {}", number));
+        (*(*group.Members())["data"].Members())["note"] = std::string(padding, 'x');
+        return group;
+    };
+    const std::tuple<TestPlayer, size_t, int> cases[] = {{bob, 100, 100}, {SignUp("Cyd"), 230 << 10, 17}};
+    for (const auto& [player, padding, published] : cases) {
+        int accepted = 0;
+        for (int number = 0; number < 200; ++number) {
+            const int status = StatusOf(player, "PublishAccessoriesGroup", design(player, number, padding));
+            if (status == 200) ++accepted;
+            if (status != 200) EXPECT_EQ(status, 413);
+        }
+        EXPECT_EQ(accepted, published) << padding;
+        // Replacing one's own still works, and the others publish as before.
+        EXPECT_EQ(StatusOf(player, "PublishAccessoriesGroup", design(player, 0, padding)), 200);
+        EXPECT_EQ(StatusOf(ana, "PublishAccessoriesGroup", design(ana, published, padding)), 200);
+    }
+}
+
 TEST_F(DesignsTest, OnlyTheOperatorAddsACommunityLinkAndEveryoneSeesIt) {
     const Json link = Json::Object{
         {"ComunityData", Json::Object{{"label", "Club"}, {"url", "example.org"}, {"iconUrl", "example.org/i.jpg"}}}};

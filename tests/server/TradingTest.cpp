@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/net/Protocol.h"
 #include "server/core/Call.h"
 #include "support/ServerTest.h"
 
@@ -27,6 +28,22 @@ protected:
     O Offer(const TestPlayer& buyer, const char* car = "coupe") {
         Ask(buyer, "SentBuyCarOffer", Bid(car, 700));
         return {{"MyPlayerID", ana.PlayerID()}, {"OfferID", Deals(buyer, "SentOffers").at(0)["ID"]}};
+    }
+
+    // The reply to a request with this key, which the router keeps.
+    Json Keyed(const TestPlayer& player, const char* action, const O& body, const std::string& key) {
+        HttpHeaders headers = player.Headers();
+        headers[Protocol::RequestKeyHeader] = key;
+        const HttpResponse response = Send(action, headers, Json(body).Write());
+        EXPECT_EQ(response.status, 200) << action << ": " << response.body;
+        return Json::Parse(response.body);
+    }
+    std::uintmax_t StoredBytes() {
+        std::uintmax_t bytes = 0;
+        for (const char* file : {"server.db", "server.db-wal"}) {
+            if (std::filesystem::exists(serverFolder / file)) bytes += std::filesystem::file_size(serverFolder / file);
+        }
+        return bytes;
     }
 
     // Sends them all at once, each on a connection of its own, and counts those that succeed.
@@ -105,7 +122,9 @@ TEST_F(TradingTest, TwoBuyersRacingForOneCarGiveOneSaleAndOneRefund) {
     EXPECT_EQ(twice("OfferSellCar", ana, ana), 1);
     EXPECT_TRUE(Deals(ana, "ReceivedOffers").empty());
     const bool bobWon = !Deals(bob, "Sold").empty();
-    EXPECT_EQ(Deals(bobWon ? bob : cyd, "Sold").at(0)["CarData"], CarRecordJson("coupe"));
+    // The winner is given the car as it stood at the sale; the list only names it.
+    EXPECT_EQ(Ask(bobWon ? bob : cyd, "GetOfferCar", bobWon ? bobs : cyds), CarRecordJson("coupe"));
+    EXPECT_EQ(Deals(bobWon ? bob : cyd, "Sold").at(0)["CarData"], (O{{"carID", "Coupe"}, {"GarageID", "coupe"}}));
     EXPECT_EQ(Deals(bobWon ? cyd : bob, "SentOffers").size(), 1);
     EXPECT_EQ(twice("CancelOffer", bob, cyd), 1);
     EXPECT_EQ(twice("GetBoughtCar", bob, cyd), 1);
@@ -131,6 +150,122 @@ TEST_F(TradingTest, AnOfferThatCannotBeSoldWaitsForItsBuyer) {
         Ask(buyer, "CancelOffer", offer);
         EXPECT_TRUE(Deals(buyer, "SentOffers").empty());
     }
+}
+
+TEST_F(TradingTest, OffersForALargeCarNameItAndTheDealsStaySmall) {
+    Json big = CarRecordJson("big", 600);
+    (*big.Members())["decals"] = std::string(10 << 20, 'd');
+    UploadGarage(ana, {big});
+    RestartServer();
+    const std::uintmax_t before = StoredBytes();
+    std::vector<O> offers;
+    for (int buyer = 0; buyer < 10; ++buyer) {
+        const TestPlayer player = SignUp(fmt::format("Buyer{}", buyer));
+        Ask(player, "SentBuyCarOffer", Bid("big", 700));
+        offers.push_back({{"OfferID", Deals(player, "SentOffers").at(0)["ID"]}});
+        if (buyer == 0) EXPECT_EQ(Ask(player, "GetOfferCar", offers.back()), big);
+    }
+    RestartServer();
+    EXPECT_LT(StoredBytes() - before, 1u << 20);
+    const HttpResponse deals = Send("GetCarTradeDeals", ana.Headers(), "{}");
+    EXPECT_LT(deals.body.size(), 4u << 10);
+    EXPECT_EQ(Json::Parse(deals.body)["ReceivedOffers"].Items()->size(), 10u);
+
+    // Sold, the car moves to its buyer once; the others see it no more.
+    Ask(ana, "OfferSellCar", offers[3]);
+    RestartServer();
+    EXPECT_LT(StoredBytes() - before, 15u << 20);
+    EXPECT_EQ(StatusOf(ana, "GetOfferCar", offers[3]), 404);
+    EXPECT_EQ(StatusOf(ana, "GetOfferCar", offers[4]), 404);
+    EXPECT_EQ(StatusOf(bob, "GetOfferCar", offers[3]), 403);
+}
+
+TEST_F(TradingTest, ASalesPayIsOwedUntilTheSellersGameTakesItOnce) {
+    const O first = Offer(bob), second = Offer(cyd, "wagon");
+    EXPECT_EQ(StatusOf(ana, "CheckSoldCars", O{}), 400);
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "before"), Json(Json::Array{}));
+    Ask(ana, "OfferSellCar", first);
+    AdvanceServerClock(1800);
+    Ask(ana, "OfferSellCar", second);
+    const Json pay = Keyed(ana, "CheckSoldCars", {}, "take");
+    ASSERT_EQ(pay.Items()->size(), 2u);
+    EXPECT_EQ(pay.Items()->front(), (O{{"ID", *first.Find("OfferID")}, {"carID", "Coupe"}, {"OfferPrice", 700}}));
+    // A lost answer is asked for again, and gets the same pay; a new ask gets none, and nor does a buyer.
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "take"), pay);
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "again"), Json(Json::Array{}));
+    EXPECT_EQ(Keyed(bob, "CheckSoldCars", {}, "take"), Json(Json::Array{}));
+}
+
+// A cloud save counts the gold of the offers that its game had paid for. Handed back, it loses the gold of the others,
+// which the server holds: a restore and a cancel must not pay it twice.
+TEST_F(TradingTest, ARestoredSaveHasNoGoldThatAnOfferHolds) {
+    const auto restored = [&](const TestPlayer& player) {
+        return Ask(player, "DownloadUserDataTest")["GOLD"].Text().value_or("");
+    };
+    UploadGarage(bob, {}, {{"GOLD", "1000"}, {"TRADE_OFFERS_PAID", "0"}, {"TRADE_OFFERS_WAITING", "[]"}});
+    const Json made = Keyed(bob, "SentBuyCarOffer", Bid("coupe", 700), "bobs-offer");
+    const std::string id = made["ID"].Text().value_or("none");
+    EXPECT_EQ(restored(bob), "300");
+    EXPECT_EQ(Ask(bob, "DownloadUserDataTest")["TRADE_OFFERS_PAID"], Json(id));
+
+    const std::tuple<const char*, O, const char*> cases[] = {
+        {"uploaded after the offer's answer", {{"GOLD", "300"}, {"TRADE_OFFERS_PAID", id}}, "300"},
+        {"uploaded while it waited for its answer",
+         {{"GOLD", "300"}, {"TRADE_OFFERS_PAID", "0"}, {"TRADE_OFFERS_WAITING", R"(["bobs-offer"])"}},
+         "300"},
+        {"older, from before the offer", {{"GOLD", "1000"}, {"TRADE_OFFERS_PAID", "0"}}, "300"},
+        {"poorer than the offer", {{"GOLD", "200"}, {"TRADE_OFFERS_PAID", "0"}}, "0"},
+        {"of an older game, uploaded after the offer", {{"GOLD", "300"}}, "300"},
+    };
+    AdvanceServerClock(1);
+    for (const auto& [what, set, gold] : cases) {
+        UploadGarage(bob, {}, set);
+        EXPECT_EQ(restored(bob), gold) << what;
+    }
+    // An offer sold and collected still took its gold; a cancelled one has given it back.
+    const O sold = {{"OfferID", id}};
+    Ask(ana, "OfferSellCar", sold);
+    Ask(bob, "GetBoughtCar", sold);
+    UploadGarage(bob, {}, {{"GOLD", "1000"}, {"TRADE_OFFERS_PAID", "0"}});
+    EXPECT_EQ(restored(bob), "300");
+    UploadGarage(cyd, {}, {{"GOLD", "1000"}, {"TRADE_OFFERS_PAID", "0"}});
+    const O cancelled = Offer(cyd, "wagon");
+    Ask(cyd, "CancelOffer", cancelled);
+    EXPECT_EQ(restored(cyd), "1000");
+}
+
+// Offers from before they named their cars: the open ones still sell, the sold one is still collected, and a
+// sale that its answer paid is not paid again.
+TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
+    {
+        server::Work work(server->GetSite());
+        Database& db = work.Db();
+        db.RunScript(R"(
+            DROP TABLE offers;
+            CREATE TABLE offers (
+                id INTEGER PRIMARY KEY AUTOINCREMENT,
+                buyer INTEGER NOT NULL REFERENCES players,
+                seller INTEGER NOT NULL REFERENCES players,
+                garage_id TEXT NOT NULL,
+                price INTEGER NOT NULL,
+                state INTEGER NOT NULL,
+                made_at INTEGER NOT NULL,
+                sold_at INTEGER,
+                record TEXT NOT NULL);
+            DELETE FROM migrations WHERE number = 91;
+        )");
+        const std::string coupe = CarRecordJson("coupe").Write(), wagon = CarRecordJson("wagon").Write();
+        db.Execute("INSERT INTO offers VALUES (1, ?, ?, 'coupe', 700, 0, 0, NULL, ?)", bob.id, ana.id, coupe);
+        db.Execute("INSERT INTO offers VALUES (2, ?, ?, 'wagon', 800, 2, 0, 0, ?)", cyd.id, ana.id, wagon);
+        work.Commit();
+    }
+    RestartServer();
+    EXPECT_EQ(Deals(bob, "SentOffers").at(0)["CarData"], (O{{"carID", "Coupe"}, {"GarageID", "coupe"}}));
+    EXPECT_EQ(Ask(cyd, "GetOfferCar", O{{"OfferID", "2"}}), CarRecordJson("wagon"));
+    Ask(cyd, "GetBoughtCar", O{{"OfferID", "2"}});
+    Ask(ana, "OfferSellCar", O{{"OfferID", "1"}});
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "take").Items()->front()["ID"], Json("1"));
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "take").Items()->size(), 1u);
 }
 
 } // namespace

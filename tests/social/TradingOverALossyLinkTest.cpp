@@ -158,6 +158,8 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     // The game is the seller's, with the car in her garage; Bob offers from the server's side.
     const TestPlayer buyer = Reissued(bob);
     const TestPlayer seller = LogIn("Sel");
+    // She has chosen her side of the cloud save, which would otherwise replace the pay.
+    Settings().isFirstSync.Set(false);
     UploadGarage(seller, {CarRecordJson("wagon", 600)});
     Settings().SetCarData("wagon", {"Coupe", {}, "wagon"});
     Settings().SimpleGarageCarsList.Set({{"Coupe", "wagon"}});
@@ -178,11 +180,15 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000);
 
-    // The next start asks again and is paid once.
+    // The next start asks again; the sale, settled, asks for its pay, which the server owed until then, and asking
+    // again, as the main menu does, pays nothing more.
     PendingRequests::Resume();
     SettleAll();
     EXPECT_EQ(Cars("Coupe"), 0);
     EXPECT_EQ(Wallet().Gold(), 10'000 + price);
+    link.answersToDrop = 1;
+    trading.TakeSalesPay();
+    SettleAll();
     PendingRequests::Resend();
     RunFrames(5);
     EXPECT_EQ(Wallet().Gold(), 10'000 + price);

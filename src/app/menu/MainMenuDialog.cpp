@@ -21,6 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
+#include "social/trading/CarTradingManager.h"
 
 namespace rz {
 namespace {
@@ -45,6 +46,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     SocialManager::ins->CheckCarsForRemove();
     GameManager::ins->CheckLastLanunch();
     PendingRequests::Resume();
+    if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();
     if (MusicManager::ins) MusicManager::ins->Pause();

@@ -98,6 +98,8 @@ public:
     RecordSetting<std::vector<std::string>> RecentlyPlayedWith{_store, "RECENTLY_PLAYED_WITH"};
     Setting<std::string> myKickReason{_store, "MY_KICK_REASON", "..."};
     Setting<bool> isFirstSync{_store, "FIRST_SYNC", true};
+    // The highest id of an offer that the wallet has paid for, which travels with the cloud save.
+    Setting<int> TradeOffersPaid{_store, "TRADE_OFFERS_PAID"};
     Setting<DateTime> LastLocalSync{_store, "LAST_LOCAL_SYNC"};
     Setting<bool> activeLocalBackups{_store, "ACTIVE_LOCAL_BACKUPS", true};
 

@@ -1,10 +1,13 @@
 #include "data/sync/CloudDataDialog.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialogTriple.h"
 #include "app/messages/SuccesOrErrorDialog.h"
+#include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -19,6 +22,7 @@
 #include "platform/translation/Translation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "social/trading/CarTradingManager.h"
 
 namespace rz {
 namespace {
@@ -82,7 +86,17 @@ void CloudDataDialog::TryUpload() {
 }
 
 void CloudDataDialog::TryDownload() {
-    if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
+    // The gold of an offer that has had no answer is out of this wallet, and a save that still counts it would bring
+    // it back once the server holds it: such offers are asked again first.
+    PendingRequests::Resend(
+        "trades", Owned(this, [this] {
+            if (std::ranges::any_of(PendingRequests::Waiting(), [](const PendingRequest& request) {
+                    return request.action == "SentBuyCarOffer";
+                })) {
+                return UIManager::ins->ShowMessage("The server cannot be reached. Try again later.");
+            }
+            if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
+        }));
 }
 
 void CloudDataDialog::Confirm(const char* question, void (CloudDataDialog::*step)()) {
@@ -96,6 +110,7 @@ void CloudDataDialog::Upload() {
     SyncManager::ins->UploadCloudUserData([window = Ref<CloudDataDialog>(this)](bool uploaded) {
         if (window) window->SetWaiting(false);
         const bool noted = uploaded && Guard([] { Settings().isFirstSync.Set(false); });
+        if (uploaded && CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
         if (uploaded && !noted) {
             // One message that says both, in place of the one of the failed write.
             Dialogs().Close<SuccesOrErrorDialog>();
@@ -118,7 +133,9 @@ void CloudDataDialog::Download() {
         if (downloaded && !CheckVersion()) return;
         const bool applied = downloaded && ApplyDownload();
         UIManager::ins->ShowMessage(applied ? "download_data_succes" : downloadFailed);
-        if (applied) Close();
+        if (!applied) return;
+        if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
+        Close();
     }));
 }
 

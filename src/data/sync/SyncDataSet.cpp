@@ -5,6 +5,7 @@
 
 #include "app/Version.h"
 #include "app/locators/ManagerLocator.h"
+#include "backend/client/PendingRequests.h"
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/serialization/SerializeFactory.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr std::string_view garageCars = "GARAGE_CARS";
 constexpr std::string_view lastCloudSync = "LAST_CLOUD_SYNC";
 constexpr std::string_view gameVersion = "GAME_VERSION";
+// The offers that the set's gold has paid for, so that the server takes out the gold that it holds for the others
+// when it hands the set back: the highest id that the game was told of, and the keys of those that had no answer.
+constexpr std::string_view offersPaid = "TRADE_OFFERS_PAID";
+constexpr std::string_view offersWaiting = "TRADE_OFFERS_WAITING";
 
 ISettingsManager& Store() {
     return ManagerLocator::Get<ISettingsManager>();
@@ -79,6 +84,12 @@ SyncDataSet SyncDataSet::Collect() {
         if (auto car = Settings().GetCarData(entry.GarageID)) cars.push_back(std::move(*car));
     }
     if (!cars.empty()) values[garageCars] = Serializer::Serialize(cars);
+    values[offersPaid] = std::to_string(Settings().TradeOffersPaid.Get());
+    Json::Array waiting;
+    for (const PendingRequest& request : PendingRequests::Waiting()) {
+        if (request.action == "SentBuyCarOffer") waiting.push_back(request.key);
+    }
+    values[offersWaiting] = Json(std::move(waiting)).Write();
     values[lastCloudSync] = std::to_string(Calendar::Now().ticks);
     values[gameVersion] = Version::Game;
     return set;
@@ -138,6 +149,7 @@ void SyncDataSet::Apply() const {
         for (const std::string_view key : SettingsAssistant::SyncIntKeys()) {
             if (const auto number = NumberOf<int>(*this, key)) Store().Set(key, *number);
         }
+        if (const auto paid = NumberOf<int>(*this, offersPaid)) Store().Set(offersPaid, *paid);
         if (cars) ReplaceGarage(*cars);
     });
 }

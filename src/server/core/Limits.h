@@ -20,6 +20,15 @@ inline constexpr ConfigKey<int> keptRepliesPerAddress{"keptReplies.perAddress", 
 
 // ---- Trading and designs ----
 
+// An offer names its car, so an offer's row and body are small. A buyer's offers that are not collected, and the
+// best open offers that a seller's deals list.
+inline constexpr ConfigKey<int> offersPerBuyer{"trading.offersPerBuyer", 50};
+
+// Published rims and accessory groups, of both kinds together. The game's largest, a group of 100 accessories, is
+// 26 kB; its rims, of 70 parts, 18 kB. A design that replaces one of the player's own counts only once.
+inline constexpr ConfigKey<int> designsPerPlayer{"designs.perPlayer", 100};
+inline constexpr ConfigKey<int> designKilobytesPerPlayer{"designs.kilobytesPerPlayer", 4096};
+
 // ---- The relay ----
 
 // Connections that one IPv4 address may hold at once; players behind one router share it.

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "server/accounts/Accounts.h"
 #include "server/core/Call.h"
+#include "server/core/Limits.h"
 #include "server/designs/Designs.h"
 #include "server/operator/Command.h"
 
@@ -45,16 +46,24 @@ Reply Publish(Call& call, std::string_view kind) {
     const Json::Array* parts = data.Members() ? data["parts"].Items() : nullptr;
     if (!parts || parts->empty()) throw Refusal(400, "A design needs its parts");
     if (parts->size() > maxParts) throw Refusal(413, "That design has too many parts");
-    if (const auto existing = Designs::Find(call.Db(), kind, uid); existing && existing->owner != call.Player()) {
-        throw Refusal(403, "That design is another player's");
-    }
+    const auto existing = Designs::Find(call.Db(), kind, uid);
+    if (existing && existing->owner != call.Player()) throw Refusal(403, "That design is another player's");
     const Profile profile = Accounts::Find(call.Db(), call.Player()).value();
     Json record = call.Body();
     Json::Object& fields = *record.Members();
     fields["name"] = name;
     fields["installs"] = 0;
+    const std::string written = record.Write();
+    // What the player has published already, less the design that this one replaces.
+    Designs::Usage usage = Designs::UsageOf(call.Db(), call.Player());
+    if (existing) usage = {usage.designs - 1, usage.bytes - static_cast<std::int64_t>(existing->record.size())};
+    if (usage.designs + 1 > call.site.config.Get(Limits::designsPerPlayer) ||
+        usage.bytes + static_cast<std::int64_t>(written.size()) >
+            std::int64_t{call.site.config.Get(Limits::designKilobytesPerPlayer)} << 10) {
+        throw Refusal(413, "You have published as many designs as you may");
+    }
     Designs::Publish(call.Db(), kind,
-                     {uid, call.Player(), name, profile.nick.empty() ? profile.name : profile.nick, 0, record.Write()},
+                     {uid, call.Player(), name, profile.nick.empty() ? profile.name : profile.nick, 0, written},
                      call.Now());
     return Done();
 }

@@ -26,7 +26,8 @@ const Register<Migration> schema{{117, R"(
         player INTEGER NOT NULL REFERENCES players,
         PRIMARY KEY (kind, uid, player));
     CREATE TABLE community_links (label TEXT NOT NULL, url TEXT NOT NULL, icon TEXT NOT NULL);
-)"}};
+)"},
+                                 {118, "CREATE INDEX designs_by_owner ON designs (owner)"}};
 
 constexpr const char* columns = "uid, owner, name, author, installs, record";
 
@@ -39,6 +40,12 @@ Design DesignOf(const SqlRow& row) {
 std::optional<Design> Find(Database& db, std::string_view kind, std::string_view uid) {
     const auto row = db.QueryOne(fmt::format("SELECT {} FROM designs WHERE kind = ? AND uid = ?", columns), kind, uid);
     return row ? std::optional(DesignOf(*row)) : std::nullopt;
+}
+
+Usage UsageOf(Database& db, UserId owner) {
+    const auto row =
+        db.QueryOne("SELECT count(*), coalesce(sum(length(record)), 0) FROM designs WHERE owner = ?", owner);
+    return {row->Integer(0), row->Integer(1)};
 }
 
 void Publish(Database& db, std::string_view kind, const Design& design, std::int64_t now) {

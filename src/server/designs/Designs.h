@@ -23,6 +23,12 @@ namespace Designs {
 constexpr int Page = 3;
 
 std::optional<Design> Find(Database& db, std::string_view kind, std::string_view uid);
+struct Usage {
+    std::int64_t designs = 0;
+    std::int64_t bytes = 0;
+};
+// Of both kinds, by their records.
+Usage UsageOf(Database& db, UserId owner);
 // Replaces the owner's own design of that id.
 void Publish(Database& db, std::string_view kind, const Design& design, std::int64_t now);
 std::vector<Design> List(Database& db, std::string_view kind, DesignSorting sorting, std::string_view name,

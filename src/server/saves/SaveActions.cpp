@@ -3,6 +3,7 @@
 #include "server/core/Call.h"
 #include "server/operator/Command.h"
 #include "server/saves/Saves.h"
+#include "server/trading/CloudRestore.h"
 
 namespace rz::server {
 namespace {
@@ -19,7 +20,8 @@ Reply UploadUserData(Call& call) {
 }
 
 Reply DownloadUserData(Call& call) {
-    if (auto set = Saves::LoadSet(call.Db(), call.Player())) return Reply::Raw(std::move(*set));
+    if (auto set = Saves::LoadSet(call.Db(), call.Player()))
+        return Reply::Raw(Restorable(call.Db(), call.Player(), std::move(*set)));
     // With an empty set the game would never offer the first upload.
     const std::string version = call.request.Header(Protocol::VersionHeader);
     return Json::Object{{"FB_ID", std::to_string(call.Player())},

@@ -57,6 +57,11 @@ std::optional<std::string> LoadSet(Database& db, UserId player) {
     return TextOf(db.QueryOne("SELECT data_set FROM saves WHERE player = ?", player));
 }
 
+std::int64_t UploadedAt(Database& db, UserId player) {
+    const auto row = db.QueryOne("SELECT uploaded_at FROM saves WHERE player = ?", player);
+    return row ? row->Integer(0) : 0;
+}
+
 std::string GameVersion(Database& db, UserId player) {
     return TextOf(db.QueryOne("SELECT game_version FROM saves WHERE player = ?", player)).value_or("");
 }

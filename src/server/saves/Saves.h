@@ -39,6 +39,8 @@ namespace Saves {
 void Store(Database& db, UserId player, const Save& save, std::int64_t now);
 // The JSON of the last upload.
 std::optional<std::string> LoadSet(Database& db, UserId player);
+// When it came, in Unix seconds; 0 for never.
+std::int64_t UploadedAt(Database& db, UserId player);
 // The version of the game that made it; empty for none.
 std::string GameVersion(Database& db, UserId player);
 

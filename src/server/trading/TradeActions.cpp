@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/bans/Bans.h"
+#include "server/core/Limits.h"
 #include "server/profiles/Names.h"
 #include "server/saves/Saves.h"
 #include "server/trading/Offers.h"
@@ -14,9 +15,6 @@ constexpr ConfigKey<int> OfferWait{"trading.offerWaitSeconds", 300};
 constexpr ConfigKey<int> SaleWait{"trading.saleWaitSeconds", 1800};
 constexpr ConfigKey<int> MinPrice{"trading.minPrice", 500};
 constexpr ConfigKey<int> MaxPrice{"trading.maxPrice", 32000};
-constexpr size_t maxOffersPerBuyer = 50;
-// The body carries a whole car.
-constexpr size_t maxOfferBytes = 1 << 20;
 
 Reply Result() {
     return Json::Object{{"Result", "OK"}};
@@ -69,29 +67,32 @@ Reply SentBuyCarOffer(Call& call) {
         throw Refusal(400, "The price is out of range");
     }
     if (call.Integer("Balance") < 0) throw Refusal(402, "Not enough gold");
-    if (Offers::From(call.Db(), call.Player()).size() >= maxOffersPerBuyer) throw Refusal(429, "Too many offers");
+    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::offersPerBuyer))
+        throw Refusal(429, "Too many offers");
 
-    Offers::Add(call.Db(),
-                {.buyer = call.Player(),
-                 .seller = seller,
-                 .garageId = car->garageId,
-                 .price = price,
-                 .record = RecordForBuyer(call, seller, car->garageId)},
-                call.Now());
-    return Result();
+    const std::int64_t id = Offers::Add(call.Db(),
+                                        {.buyer = call.Player(),
+                                         .seller = seller,
+                                         .garageId = car->garageId,
+                                         .carId = car->carId,
+                                         .price = price,
+                                         .requestKey = call.key.value_or("")},
+                                        call.Now());
+    // The game keeps the highest id that its wallet has paid, which a cloud save carries.
+    return Json::Object{{"Result", "OK"}, {"ID", std::to_string(id)}};
 }
 
+// What a row of the deals shows; the car itself is read with "GetOfferCar" when the row is chosen.
 Reply GetCarTradeDeals(Call& call) {
     const auto entry = [](const Offer& offer, UserId other) {
         return Json::Object{{"ID", std::to_string(offer.id)},
                             {"PlayerID", Accounts::PlayerID(other)},
-                            {"CarData", Json::Parse(offer.record)},
+                            {"CarData", Json::Object{{"carID", offer.carId}, {"GarageID", offer.garageId}}},
                             {"OfferPrice", offer.price}};
     };
-    const std::vector<Offer> incoming = Offers::To(call.Db(), call.Player());
+    const std::vector<Offer> incoming =
+        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::offersPerBuyer));
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
-    // Nobody else should wait while the cars are read.
-    call.Commit();
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
     for (const Offer& offer : outgoing)
@@ -103,7 +104,8 @@ Reply OfferSellCar(Call& call) {
     const Offer offer = OwnOffer(call, &Offer::seller, {OfferState::Open});
     RequireTrader(call, SaleWaitLeft(call));
     if (!Saves::FindCar(call.Db(), offer.seller, offer.garageId)) throw Refusal(409, "The car has left your garage");
-    Offers::Sell(call.Db(), offer, call.Now());
+    // The seller's pay waits on the server until her game takes it with "CheckSoldCars".
+    Offers::Sell(call.Db(), offer, RecordForBuyer(call, offer.seller, offer.garageId), call.Now());
     // Or an old save would bring it back.
     Saves::Withdraw(call.Db(), offer.seller, offer.garageId);
     return Result();
@@ -117,6 +119,33 @@ Reply DeleteOffer(Call& call) {
 Reply CancelOffer(Call& call) {
     Offers::Remove(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Open, OfferState::Declined}).id);
     return Result();
+}
+
+// The car of an offer, for either party: the seller's as it stands, or the one that was sold to the buyer.
+Reply GetOfferCar(Call& call) {
+    const auto offer = Offers::Find(call.Db(), call.Integer("OfferID"));
+    if (!offer || (offer->buyer != call.Player() && offer->seller != call.Player()))
+        throw Refusal(403, "That is no offer of yours");
+    std::optional<std::string> record;
+    if (offer->state == OfferState::Sold) {
+        if (offer->buyer == call.Player()) record = Offers::SoldRecord(call.Db(), offer->id);
+    } else if (offer->state != OfferState::Collected) {
+        record = Saves::CarRecord(call.Db(), offer->seller, offer->garageId);
+    }
+    if (!record) throw Refusal(404, "That car has gone");
+    return Reply::Raw(std::move(*record));
+}
+
+// Taking the pay hands it out for good, so only a request with a key may: a lost answer is then asked for again and
+// given the same pay. A seller whose game lost everything is paid by her next game.
+Reply CheckSoldCars(Call& call) {
+    if (!call.key) throw Refusal(400, "A sale's pay is taken with a request key");
+    Json::Array pays;
+    for (const SalePay& pay : Offers::TakePay(call.Db(), call.Player())) {
+        pays.push_back(
+            Json::Object{{"ID", std::to_string(pay.offer)}, {"carID", pay.carId}, {"OfferPrice", pay.price}});
+    }
+    return pays;
 }
 
 Reply GetBoughtCar(Call& call) {
@@ -136,16 +165,14 @@ Reply CheckLastSale(Call& call) {
 const Register<Endpoint> actions{
     {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
     {"CheckLastSellCar", Access::Player, CheckLastSale},
-    {.name = "SentBuyCarOffer",
-     .access = Access::Player,
-     .run = SentBuyCarOffer,
-     .maxBody = maxOfferBytes,
-     .movesValue = true},
+    {.name = "SentBuyCarOffer", .access = Access::Player, .run = SentBuyCarOffer, .movesValue = true},
     {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
     {.name = "OfferSellCar", .access = Access::Player, .run = OfferSellCar, .movesValue = true},
     {"DeleteOffer", Access::Player, DeleteOffer},
     {.name = "CancelOffer", .access = Access::Player, .run = CancelOffer, .movesValue = true},
     {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true},
+    {"GetOfferCar", Access::Player, GetOfferCar},
+    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true},
 };
 
 } // namespace

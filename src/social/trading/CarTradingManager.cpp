@@ -14,6 +14,7 @@
 #include "economy/wallet/CurrencyItemID.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/translation/Translation.h"
 #include "social/profiles/UserProfileDialog.h"
@@ -23,6 +24,8 @@ namespace rz {
 namespace {
 
 constexpr std::string_view tradesList = "trades";
+// Its own list, so that settling the trades does not wait for it.
+constexpr std::string_view salesList = "sales", salesSubject = "sales";
 
 void RemoveOffer(std::vector<CarBuyOffer> CarTradingManager::* list, const std::string& id) {
     if (CarTradingManager::ins) {
@@ -54,19 +57,26 @@ PendingRequests::Outcome OnAgreement(std::function<void(const Json& context, boo
 }
 
 // What each step does once the server has answered it; a refusal gives back what the tap held.
+// The reply names the new offer: the highest id that the wallet has paid for goes with the cloud save.
 const PendingRequests::Settles offerSent{
-    "SentBuyCarOffer", OnAgreement([](const Json& context, bool agreed) {
-        const int cost = static_cast<int>(context["cost"].Integer().value_or(0));
-        if (!agreed) {
+    "SentBuyCarOffer", [](PendingRequests::Settlement& settled) {
+        const std::optional<bool> agreed = Agreed(settled.reply);
+        if (!agreed) return false;
+        const int cost = static_cast<int>(settled.context["cost"].Integer().value_or(0));
+        if (!*agreed) {
             Wallet().GiveCurrency(Currency::Gold, cost);
-            return;
+            return true;
         }
+        const auto id = Text::ToNumber<int>(Json::Parse(*settled.reply.RawData)["ID"].Text().value_or(""));
+        if (id && *id > Settings().TradeOffersPaid.Get()) Settings().TradeOffersPaid.Set(*id);
         UIManager::ins->ShowSuccesMessage("Purchase offer sent. Now you need to wait for confirmation of the seller");
         Dialogs().OpenWith<MessageWithBalanceDialog>(Digits::Grouped(cost));
         SyncManager::ins->UploadTransaction("CAR OFFER", -cost);
         SyncManager::ins->Autosync(false);
-    })};
+        return true;
+    }};
 
+// The car left the garage at the tap; the gold comes with "CheckSoldCars", which the server owes until it is taken.
 const PendingRequests::Settles carSold{
     "OfferSellCar", OnAgreement([](const Json& context, bool agreed) {
         const std::string garageId = context["GarageID"].Text().value_or("");
@@ -80,14 +90,31 @@ const PendingRequests::Settles carSold{
             }
             return;
         }
-        const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
         Log::Info("Car SOLD");
-        CarManager::ins->SellCar(garageId, price);
-        UIManager::ins->ShowMessage(
-            Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", price));
-        SyncManager::ins->UploadTransaction("SELL CAR", price);
+        CarManager::ins->RemoveCar(garageId);
         RemoveOffer(&CarTradingManager::inboxOffers, context["ID"].Text().value_or(""));
     })};
+
+const PendingRequests::Settles salesPaid{
+    "CheckSoldCars", [](PendingRequests::Settlement& settled) {
+        if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
+        std::optional<std::vector<CarBuyOffer>> sales;
+        try {
+            sales = FromJson<std::vector<CarBuyOffer>>(Json::Parse(*settled.reply.RawData));
+        } catch (const Error& error) {
+            Log::Warning("The sales cannot be read: {}", error.what());
+        }
+        if (!sales) return false;
+        for (const CarBuyOffer& sale : *sales) {
+            Wallet().GiveCurrency(Currency::Gold, sale.OfferPrice);
+            UIManager::ins->QueueMessage(
+                Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", sale.OfferPrice));
+            SyncManager::ins->UploadTransaction("SELL CAR", sale.OfferPrice);
+            RemoveOffer(&CarTradingManager::inboxOffers, sale.ID);
+        }
+        if (!sales->empty()) SyncManager::ins->Autosync(false);
+        return true;
+    }};
 
 const PendingRequests::Settles offerCancelled{
     "CancelOffer", OnAgreement([](const Json& context, bool agreed) {
@@ -120,7 +147,35 @@ void CarTradingManager::OnCreate() {
 
 void CarTradingManager::LoadDeals(std::function<void(bool)> loaded) {
     // Steps whose answer was lost are settled first, so that the lists show where each offer stands.
-    PendingRequests::Resend(tradesList, Owned(this, [this, loaded = std::move(loaded)] { FetchDeals(loaded); }));
+    PendingRequests::Resend(tradesList, Owned(this, [this, loaded = std::move(loaded)] {
+                                TakeSalesPay();
+                                FetchDeals(loaded);
+                            }));
+}
+
+void CarTradingManager::TakeSalesPay() {
+    if (!SocialManager::IsLoggedIn() || Settings().isFirstSync.Get()) return;
+    // One ask at a time: the one that waits is asked again, and gets the same pay.
+    if (PendingRequests::IsWaiting(salesSubject)) return PendingRequests::Resend(salesList);
+    PendingRequests::Start({.action = "CheckSoldCars",
+                            .body = Json(Json::Object{{"PlayerID", SocialManager::PlayerID()}}).Write(),
+                            .identity = PhpClient::TokenAndNickname(),
+                            .list = std::string(salesList),
+                            .subject = std::string(salesSubject)});
+}
+
+void CarTradingManager::LoadOfferCar(const CarBuyOffer& offer, Owner owner,
+                                     std::function<void(std::optional<CarData>)> loaded) {
+    if (std::ranges::count(inboxOffers, offer.ID, &CarBuyOffer::ID) > 0)
+        return loaded(Settings().GetCarData(offer.CarData.GarageID));
+    PhpRequest<CarData>("GetOfferCar")
+        .Repeatable()
+        .WithTokenAndNickname()
+        .WithBody({{"OfferID", offer.ID}})
+        .WhenSuccess(
+            [loaded](const std::optional<CarData>& car) { loaded(car && !car->carID.empty() ? car : std::nullopt); })
+        .WhenError([loaded](int) { loaded(std::nullopt); })
+        .Execute(owner);
 }
 
 void CarTradingManager::FetchDeals(const std::function<void(bool)>& loaded) {
@@ -179,7 +234,8 @@ void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& ca
     if (IsBusy(subject)) return;
     Json::Object body{{"MyPlayerID", SocialManager::PlayerID()},
                       {"OtherPlayerID", sellerID},
-                      {"OfferCarData", ToJson(car)},
+                      // The server reads the car from the seller's garage; it is named here, not sent.
+                      {"OfferCarData", Json::Object{{"carID", car.carID}, {"GarageID", car.GarageID}}},
                       {"OfferPrice", cost},
                       {"Balance", Wallet().Gold() - cost}};
     for (const auto& [name, value] : body) Log::Info("key: {} val: {}", name, value.Write());
@@ -225,10 +281,15 @@ void CarTradingManager::SellCar(const CarBuyOffer& offer, Action done) {
     const auto own = std::ranges::find(garage, garageId, &SimpleCarData::GarageID);
     if (own == garage.end()) return;
     // The car leaves the garage at the tap, so that it cannot be sold twice while the answer is awaited.
-    Act("OfferSellCar", offer.ID,
+    Act(
+        "OfferSellCar", offer.ID,
         {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
         Json::Object{{"ID", offer.ID}, {"GarageID", garageId}, {"carID", own->id}, {"OfferPrice", offer.OfferPrice}},
-        done, [garageId] { CarManager::ins->RemoveCar(garageId); });
+        [this, done] {
+            TakeSalesPay();
+            if (done) done();
+        },
+        [garageId] { CarManager::ins->RemoveCar(garageId); });
 }
 
 void CarTradingManager::DeleteOffer(const CarBuyOffer& offer, Action done) {

@@ -36,6 +36,12 @@ public:
     void GetBoughtCar(const CarBuyOffer& offer, Action done);
     // For an offer's id, or "offer for GARAGE_ID of SELLER".
     bool IsBusy(const std::string& subject) const;
+    // The gold of the player's sales, which the server owes until the game has it: once logged in, and once the
+    // cloud save has been chosen, which would otherwise replace it.
+    void TakeSalesPay();
+    // The whole car of an offer, which the lists only name: the player's own for a received offer, the server's for
+    // the others. `loaded` gets none if it has gone.
+    void LoadOfferCar(const CarBuyOffer& offer, Owner owner, std::function<void(std::optional<CarData>)> loaded);
 
 private:
     void CheckWait(const char* action, const char* refusal, Action allowed);

@@ -124,11 +124,19 @@ void CarTradingOffersDialog::SelectRow(OfferItemView& row) {
 }
 
 void CarTradingOffersDialog::ShowCar() {
-    if (!Selected() || selectedItem->offer.CarData.carID.empty()) return;
-    CarManager::ins->DestroyCars();
-    CarManager::ins->SpawnCar({}, selectedItem->offer.CarData.carID, selectedItem->offer.CarData, false);
-    CarManager::ins->currentCarData = {};
-    _showedCar = true;
+    if (!Selected()) return;
+    const Ref<OfferItemView> row = selectedItem;
+    CarTradingManager::ins->LoadOfferCar(row->offer, this, [this, row](std::optional<CarData> car) {
+        // Another row may have been chosen meanwhile.
+        if (!row || selectedItem.Get() != row.Get() || !car) return;
+        row->offer.CarData = std::move(*car);
+        row->hasRecord = true;
+        CarManager::ins->DestroyCars();
+        CarManager::ins->SpawnCar({}, row->offer.CarData.carID, row->offer.CarData, false);
+        CarManager::ins->currentCarData = {};
+        _showedCar = true;
+        UpdateButtons(_kind);
+    });
 }
 
 void CarTradingOffersDialog::UpdateButtons(OfferType kind) {
@@ -139,7 +147,8 @@ void CarTradingOffersDialog::UpdateButtons(OfferType kind) {
     sellButton->SetActive(selected && !busy && kind == OfferType::RECEVIED);
     deleteButton->SetActive(selected && !busy && kind == OfferType::RECEVIED);
     goldBackButton->SetActive(selected && !busy && kind == OfferType::SENT);
-    getCarButton->SetActive(selected && !busy && kind == OfferType::COMPLETED);
+    // The car that is collected is the one loaded.
+    getCarButton->SetActive(selected && !busy && kind == OfferType::COMPLETED && selectedItem->hasRecord);
     costPanel->SetActive(selected && kind != OfferType::COMPLETED);
     bool missing = false;
     if (selected && kind == OfferType::RECEVIED) {

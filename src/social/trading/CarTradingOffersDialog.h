@@ -17,6 +17,8 @@ public:
     CarBuyOffer offer;
     bool IsInbox = false;
     bool isCompleted = false;
+    // Whether `offer` holds the whole car, and not only its names.
+    bool hasRecord = false;
     std::optional<SocialProfile> profile;
 
     void Init(const CarBuyOffer& shown, bool inbox, bool completed, CarTradingOffersDialog& owner);
@@ -32,12 +34,12 @@ private:
     Ref<SceneObject> checkbox;
     Ref<CarTradingOffersDialog> dialog;
 
-    BOOST_DESCRIBE_CLASS(OfferItemView, (Component), (IsInbox, isCompleted, Select), (),
+    BOOST_DESCRIBE_CLASS(OfferItemView, (Component), (IsInbox, isCompleted, hasRecord, Select), (),
                          (avatarImage, carImage, nicknameText, carIdText, priceText, checkbox))
 };
 
 // The offers that the player received and sent, and the cars they bought. The car of the selected one stands in the
-// showroom.
+// showroom, once it is loaded: the lists only name the cars.
 class CarTradingOffersDialog : public BasePopUpDialog {
 public:
     bool MyInbox = true;
