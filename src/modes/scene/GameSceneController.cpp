@@ -155,8 +155,11 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
 }
 
 void GameSceneController::SpawnRival() {
-    // The duel's two controls are the only ones, for the pad too.
-    CarManager::ins->PlayerCarController->onScreenControlsOnly = true;
+    // The duel's two controls are the only ones, for the pad too: the car stands on its spot, as a lift of any other
+    // kind would score.
+    BaseCarController& player = *CarManager::ins->PlayerCarController;
+    player.onScreenControlsOnly = true;
+    player.standartInput->controlable = false;
     const GameEventsManager& events = *GameEventsManager::ins;
     const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
     const auto ready = Owned(this, [this](CarSettings&) {
