@@ -139,6 +139,15 @@ Command Parse(Words& words) {
         if (actions < 1 || actions != static_cast<int>(actions)) throw Error("wander takes a whole number of actions");
         return [actions = static_cast<int>(actions)](Player& player) { player.Wander(actions); };
     }
+    if (verb == "trace") {
+        std::string name = words.Text();
+        std::vector<std::string> values;
+        if (!words.Accept("off")) {
+            while (!words.AtEnd()) values.push_back(words.Word());
+            if (values.empty()) throw Error("trace names the values that it writes, or is off");
+        }
+        return [name = std::move(name), values = std::move(values)](Player& player) { player.Trace(name, values); };
+    }
     if (verb == "dump") return [](Player&) { fmt::print("{}", Dump()); };
     return ParseAction(verb, words);
 }

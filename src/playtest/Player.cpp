@@ -12,6 +12,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Ui.h"
 #include "playtest/Command.h"
+#include "playtest/Inspection.h"
 #include "playtest/Target.h"
 
 namespace rz::playtest {
@@ -77,6 +78,28 @@ void Player::RunFrame() {
     }
     engine.RunFrame(length.count(), _options.drawEveryFrame);
     CheckLog();
+    WriteTrace();
+}
+
+void Player::Trace(const std::string& name, std::vector<std::string> values) {
+    _traced = std::move(values);
+    _trace.close();
+    if (_traced.empty()) return;
+    std::filesystem::create_directories(_options.shotFolder);
+    _trace.open(_options.shotFolder / (name + ".txt"));
+    if (!_trace) throw Error("{}.txt cannot be written", name);
+}
+
+void Player::WriteTrace() {
+    if (_traced.empty()) return;
+    // In real time, the game's clock is the steady clock at the start of the frame.
+    const auto frame = _options.realtime ? _lastFrame : std::chrono::steady_clock::now();
+    _trace << fmt::format("{:.4f}", std::chrono::duration<double>(frame.time_since_epoch()).count());
+    for (const std::string& value : _traced) {
+        const std::vector<std::string> read = ReadValue(value);
+        _trace << ' ' << (read.empty() ? "null" : read.front());
+    }
+    _trace << '\n';
 }
 
 void Player::Wait(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -43,6 +44,9 @@ public:
     void Drag(Vector2 from, Vector2 to, double seconds);
     void Key(const std::string& name, double seconds = 0, bool control = false);
     void Shoot(const std::string& name) const;
+    // Writes the values after each frame to NAME.txt in the shot folder, one line a frame after the machine's
+    // steady clock, which other programs on the machine share. No values stop it.
+    void Trace(const std::string& name, std::vector<std::string> values);
 
     // Acts at random as a player might, the same for one seed, until `actions` are done or the game quits. Fails
     // where no control takes a tap and the back key leads nowhere.
@@ -67,7 +71,11 @@ private:
     // The controls that take a tap, after waiting and pressing back for them if there are none.
     std::vector<Ref<Widget>> FindWayOn();
 
+    void WriteTrace();
+
     PlayerOptions _options;
+    std::ofstream _trace;
+    std::vector<std::string> _traced;
     std::map<std::string, Finger> _held;
     std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
     int _secondsStill = 0;

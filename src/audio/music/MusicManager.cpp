@@ -142,9 +142,11 @@ void MusicManager::PlayUnpause() {
 }
 
 void MusicManager::RestartSong() {
+    isPaused = false;
     source->Stop();
     source->Seek(0);
     source->Play();
+    AnyChanged.Raise();
 }
 
 bool MusicManager::IsPlaying() const {

@@ -48,7 +48,7 @@ void GameplayDanceDialog::OnOpen(const Params&) {
     playerCar = CarManager::ins->PlayerCarController;
     classicDanceIndicator->Object().SetLocalScale(Vector3(0));
     percentsTextAnimation->SetColor(Color(1, 1, 1, 0));
-    // Shows how long it will last; the start fixes it.
+    // Shows how long it will last.
     ClaculateTimeToEndGame();
     ShowProgress();
 }
@@ -81,24 +81,19 @@ void GameplayDanceDialog::StartDance() {
     StartRoutine(this, DanceUpdate());
 }
 
+// The start plays the track from its beginning, so the chosen time is danced whatever was heard before.
 void GameplayDanceDialog::ClaculateTimeToEndGame() {
     GameEventsManager& events = *GameEventsManager::ins;
-    events.timeToEndGame = std::max(events.curPlayTime - MusicManager::ins->PlayedTime(), 0.0f);
+    events.timeToEndGame = std::max(events.curPlayTime, 0.0f);
 }
 
 Routine GameplayDanceDialog::DanceUpdate() {
     GameEventsManager& events = *GameEventsManager::ins;
-    // A track that ended while the player waited starts again, so that the dance has its beats.
-    MusicManager& music = *MusicManager::ins;
-    if (!music.IsPlaying() && music.HasTrack()) {
-        if (music.isPaused) {
-            music.PlayUnpause();
-        } else {
-            music.RestartSong();
-        }
-    }
     gameStarted = true;
+    // Fixed before the music changes, as a music window that is still closing would set the choice back.
     ClaculateTimeToEndGame();
+    // The chosen time is at most the track's length, so the music lasts the dance.
+    if (MusicManager::ins->HasTrack()) MusicManager::ins->RestartSong();
     if (playerCar) playerCar->Handbrake(true);
     events.eventPlayTime = events.timeToEndGame;
     while (events.timeToEndGame > 0) {

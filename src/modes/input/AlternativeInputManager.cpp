@@ -3,6 +3,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "car/CarManager.h"
 #include "car/hydraulics/BaseCarController.h"
+#include "car/vehicle/CarInput.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "platform/input/Accelerometer.h"
 #include "platform/input/Input.h"
@@ -53,10 +54,15 @@ void AlternativeInputManager::OnFrame() {
     rightStickVertical = player.Value("CameraMoveVertical");
     ReadDriving();
     ReadJumps();
-    if (GetButton("ResetPosition") && CarManager::ins && CarManager::ins->PlayerCarController) {
-        CarManager::ins->PlayerCarController->vController->ResetVehicle();
-    }
+    if (GetButton("ResetPosition")) ResetPlayerCar();
     if (GetButtonUp("Pause")) Dialogs().Escape();
+}
+
+// As the reset key does, it works only a car that the player drives.
+void AlternativeInputManager::ResetPlayerCar() {
+    if (!CarManager::ins) return;
+    const Ref<BaseCarController> car = CarManager::ins->PlayerCarController;
+    if (car && car->standartInput && car->standartInput->controlable) car->vController->ResetVehicle();
 }
 
 void AlternativeInputManager::ReadDriving() {

@@ -59,6 +59,7 @@ public:
     void OnFrame() override;
 
 private:
+    void ResetPlayerCar();
     void ReadDriving();
     void ReadJumps();
 

@@ -77,10 +77,11 @@ void GameSceneController::SpawnScene(const std::string& locationID, Action compl
 void GameSceneController::SpawnPlayer(Vector3 position, Quaternion rotation,
                                       std::function<void(CarSettings&)> spawned) {
     const auto failed = [] { Navigation().SceneFailed(GameEventsManager::ins->selectedLocation.locationID); };
-    // A dance's move buttons are its only controls, and the pad presses them.
+    // A dance's move buttons are its only controls, and the pad presses them: it neither drives nor resets the car.
     const bool dancing = gameType == GameTypes::DANCING;
     const auto ready = [dancing, spawned = std::move(spawned)](CarSettings& car) {
         car.GetComponent<BaseCarController>()->onScreenControlsOnly = dancing;
+        if (dancing) car.standartInput->controlable = false;
         spawned(car);
     };
     CarManager::ins->SpawnCurrentCarOnLocation(position, rotation, false, false, ready, failed);
@@ -155,8 +156,11 @@ void GameSceneController::HoppingRoundRespawn(Action succes) {
 }
 
 void GameSceneController::SpawnRival() {
-    // The duel's two controls are the only ones, for the pad too.
-    CarManager::ins->PlayerCarController->onScreenControlsOnly = true;
+    // The duel's two controls are the only ones, for the pad too: the car stands on its spot, as a lift of any other
+    // kind would score.
+    BaseCarController& player = *CarManager::ins->PlayerCarController;
+    player.onScreenControlsOnly = true;
+    player.standartInput->controlable = false;
     const GameEventsManager& events = *GameEventsManager::ins;
     const SceneObject& place = *LocationParams::ins->hoppingBotPosition;
     const auto ready = Owned(this, [this](CarSettings&) {

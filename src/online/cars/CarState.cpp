@@ -92,4 +92,16 @@ CarState CarState::Blend(const CarState& from, const CarState& to, float t) {
     return state;
 }
 
+CarState CarState::Ahead(const CarState& before, const CarState& newest, float gap, float seconds) {
+    CarState state = newest;
+    if (gap <= 0 || glm::distance(before.position, newest.position) > longestStride) return state;
+    // Along the arc on which it turns, as the way ahead is the velocity turned by half the turn to come.
+    const float t = seconds / gap;
+    const Quaternion turn = newest.rotation * Inverse(before.rotation);
+    state.position += SlerpUnclamped(Quaternion(), turn, t / 2) * newest.velocity * seconds;
+    state.velocity = SlerpUnclamped(Quaternion(), turn, t) * newest.velocity;
+    state.rotation = SlerpUnclamped(before.rotation, newest.rotation, 1 + t);
+    return state;
+}
+
 } // namespace rz

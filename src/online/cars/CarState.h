@@ -35,6 +35,8 @@ struct CarState {
     // `rest` is the same car as it was made; a state that is to be read starts as a copy of it.
     void Serialize(StateStream& stream, const CarState& rest);
     static CarState Blend(const CarState& from, const CarState& to, float t);
+    // Goes on as it went at the newest, turning as it turned since `before`.
+    static CarState Ahead(const CarState& before, const CarState& newest, float gap, float seconds);
 };
 
 } // namespace rz
