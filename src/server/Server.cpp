@@ -28,7 +28,7 @@ struct Server::Parts {
           router(site),
           certificate(ProvideCertificate(options.folder, NamesOf(options))),
           host(options.host, options.port, certificate,
-               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}) {
+               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}, site.config) {
         if (options.startRelay) regions.List();
     }
 

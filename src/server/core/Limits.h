@@ -8,6 +8,39 @@ namespace rz::server::Limits {
 
 // ---- The HTTPS host: bodies, connections and handshakes ----
 
+// The body of an action whose row names no other limit.
+inline constexpr ConfigKey<int> BodyKiB{"host.bodyKiB", 16};
+// One car's record: a full car (300 decals, 100 accessories, a rim of 70 parts) writes 111 kB.
+inline constexpr ConfigKey<int> CarBodyKiB{"host.carBodyKiB", 1024};
+// A whole save: a garage of 200 full cars writes 25.7 MiB, and the game sets no limit on cars.
+inline constexpr ConfigKey<int> SaveBodyKiB{"host.saveBodyKiB", 32 << 10};
+// A published rim or accessory group: generous for a rim of a hundred parts or a group of 300 accessories.
+inline constexpr ConfigKey<int> DesignBodyKiB{"host.designBodyKiB", 256};
+// The operator's uploads, such as the dealer's list.
+inline constexpr ConfigKey<int> OperatorBodyKiB{"host.operatorBodyKiB", 1024};
+// Bodies held at once, read or being answered: by everyone, and from one address. While its action runs a save
+// costs about five times its size, so this is about 400 MiB at most.
+inline constexpr ConfigKey<int> BodiesMiB{"host.bodiesMiB", 64};
+inline constexpr ConfigKey<int> BodiesPerAddressMiB{"host.bodiesPerAddressMiB", 40};
+// A refusal for want of room for a body asks to come back after this.
+inline constexpr ConfigKey<int> RetryAfterSeconds{"host.retryAfterSeconds", 10};
+
+// Open connections: by everyone, and from one address.
+inline constexpr ConfigKey<int> Connections{"host.connections", 2048};
+inline constexpr ConfigKey<int> ConnectionsPerAddress{"host.connectionsPerAddress", 32};
+// New connections of one address, with a burst of twice this.
+inline constexpr ConfigKey<int> HandshakesPerSecond{"host.handshakesPerSecond", 50};
+// The threads that answer; a connection takes one only while it has bytes to read or an answer to write.
+inline constexpr ConfigKey<int> Workers{"host.workers", 32};
+
+// A connection is closed when the handshake, or a request's head, takes longer than this.
+inline constexpr ConfigKey<int> HandshakeSeconds{"host.handshakeSeconds", 5};
+inline constexpr ConfigKey<int> HeadSeconds{"host.headSeconds", 5};
+// Between requests.
+inline constexpr ConfigKey<int> IdleSeconds{"host.idleSeconds", 15};
+// After the first seconds of a body, or of an answer, the peer must keep up this pace on average.
+inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 16 << 10};
+
 // ---- Kept replies ----
 
 // ---- Trading and designs ----

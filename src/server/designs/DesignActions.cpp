@@ -9,8 +9,6 @@
 namespace rz::server {
 namespace {
 
-// Generous for a rim of a hundred parts or a group of three hundred accessories; more is refused.
-constexpr size_t maxDesignBytes = 256 << 10;
 constexpr size_t maxParts = 300;
 constexpr size_t shortestName = 4, longestName = 30;
 
@@ -132,8 +130,8 @@ const Register<Command> commands{
 };
 
 const Register<Endpoint> actions{
-    {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
-    {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, maxDesignBytes},
+    {"PublishRims", Access::Player, PublishRims, Limits::DesignBodyKiB},
+    {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, Limits::DesignBodyKiB},
     // Anyone may look through what was published. The game counts an install without saying who, so a guest's
     // counts too; one who does say counts once.
     {"GetRims", Access::Anyone, GetRims},

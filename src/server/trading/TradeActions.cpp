@@ -15,8 +15,6 @@ constexpr ConfigKey<int> SaleWait{"trading.saleWaitSeconds", 1800};
 constexpr ConfigKey<int> MinPrice{"trading.minPrice", 500};
 constexpr ConfigKey<int> MaxPrice{"trading.maxPrice", 32000};
 constexpr size_t maxOffersPerBuyer = 50;
-// The body carries a whole car.
-constexpr size_t maxOfferBytes = 1 << 20;
 
 Reply Result() {
     return Json::Object{{"Result", "OK"}};
@@ -136,7 +134,7 @@ Reply CheckLastSale(Call& call) {
 const Register<Endpoint> actions{
     {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
     {"CheckLastSellCar", Access::Player, CheckLastSale},
-    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer, maxOfferBytes},
+    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer, Limits::CarBodyKiB},
     {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
     {"OfferSellCar", Access::Player, OfferSellCar},
     {"DeleteOffer", Access::Player, DeleteOffer},
