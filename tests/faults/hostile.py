@@ -172,7 +172,7 @@ def slow(pid, port, cert):
         thread.join()
     for name in attacks:
         print(name, round(lasted[name], 1), "s")
-        check(lasted[name] < 12, f"the {name} connection was held too long")
+        check(lasted[name] < 8, f"the {name} connection was held too long")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ inline constexpr ConfigKey<int> DesignBodyKiB{"host.designBodyKiB", 256};
 // The operator's uploads, such as the dealer's list.
 inline constexpr ConfigKey<int> OperatorBodyKiB{"host.operatorBodyKiB", 1024};
 // Bodies held at once, read or being answered: by everyone, and from one address. While its action runs a save
-// costs about five times its size, so this is about 400 MiB at most.
+// costs about four times its size, so this is some 300 MiB at most.
 inline constexpr ConfigKey<int> BodiesMiB{"host.bodiesMiB", 64};
 inline constexpr ConfigKey<int> BodiesPerAddressMiB{"host.bodiesPerAddressMiB", 40};
 // A refusal for want of room for a body asks to come back after this.
