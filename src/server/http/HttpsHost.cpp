@@ -5,8 +5,6 @@
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 
-#include <condition_variable>
-#include <deque>
 #include <unordered_map>
 
 #include "platform/core/Error.h"
@@ -99,7 +97,7 @@ void RaiseDescriptorLimit(size_t connections) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// Watched by the host's one watching thread while `watched`, otherwise served by one worker at a time.
+// In the watch while `watched`, otherwise served by one worker.
 struct Connection {
     enum class Stage { Handshake, Head, Body, Linger };
 
@@ -145,6 +143,7 @@ public:
         new_task_queue = [] { return new Immediately; };
         set_tcp_nodelay(true);
         set_keep_alive_timeout(_settings.idle.count());
+        set_keep_alive_max_count(std::numeric_limits<int>::max());
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -165,7 +164,6 @@ public:
         port = wantedPort == 0 ? bind_to_any_port(host) : bind_to_port(host, wantedPort) ? wantedPort : -1;
         if (port < 0) throw Error("Cannot listen on {}:{}: {}", host, wantedPort, std::strerror(errno));
         ::listen(svr_sock_, SOMAXCONN);
-        _watching = std::thread([this] { Watch(); });
         for (size_t i = 0; i < _settings.workers; ++i) _workers.emplace_back([this] { Work(); });
         _accepting = std::thread([this] { listen_after_bind(); });
     }
@@ -181,10 +179,9 @@ public:
             // Wakes the workers that wait on a peer.
             for (const auto& [id, connection] : _connections) ::shutdown(connection->socket, SHUT_RDWR);
         }
+        // Never read, so that it wakes every worker.
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(_wake, &one, sizeof one);
-        _ready.notify_all();
-        _watching.join();
         for (std::thread& worker : _workers) worker.join();
         _connections.clear();
         close(_poll);
@@ -243,56 +240,47 @@ private:
         return paced > 0 && static_cast<double>(connection.body.size()) < paced * static_cast<double>(_settings.floor);
     }
 
-    // Hands the connections whose peer has spoken to the workers, and closes those that ran out of time.
-    void Watch() {
-        std::array<epoll_event, 256> events;
-        auto nextSweep = Clock::now();
+    // Each worker waits on the watch itself, which wakes one of them for each connection whose peer has spoken; and
+    // now and then one of them closes the connections that ran out of time.
+    void Work() {
         for (;;) {
-            const int count = epoll_wait(_poll, events.data(), events.size(),
-                                         std::chrono::duration_cast<std::chrono::milliseconds>(sweepEvery).count());
+            epoll_event event{};
+            const int count =
+                epoll_wait(_poll, &event, 1, std::chrono::duration_cast<std::chrono::milliseconds>(sweepEvery).count());
             std::vector<std::unique_ptr<Connection>> ended;
-            std::unique_lock lock(_mutex);
-            if (_stopping) return;
-            for (int i = 0; i < count; ++i) {
-                const auto found = _connections.find(events[i].data.u64);
-                if (found == _connections.end() || !found->second->watched) continue;
-                found->second->watched = false;
-                _queue.push_back(found->second.get());
-            }
-            if (const auto now = Clock::now(); now >= nextSweep) {
-                nextSweep = now + sweepEvery;
-                std::vector<Connection*> expired;
-                for (auto& [id, connection] : _connections) {
-                    if (connection->watched && Expired(*connection, now)) expired.push_back(connection.get());
+            Connection* ready = nullptr;
+            {
+                const std::scoped_lock lock(_mutex);
+                if (_stopping) return;
+                if (count == 1 && event.data.u64 != wakeId) {
+                    const auto found = _connections.find(event.data.u64);
+                    if (found != _connections.end() && found->second->watched) ready = found->second.get();
                 }
-                for (Connection* connection : expired) ended.push_back(Take(*connection));
-                _ledger.Sweep(now);
+                if (ready) ready->watched = false;
+                if (const auto now = Clock::now(); now >= _nextSweep) {
+                    _nextSweep = now + sweepEvery;
+                    std::vector<Connection*> expired;
+                    for (auto& [id, connection] : _connections) {
+                        if (connection->watched && Expired(*connection, now)) expired.push_back(connection.get());
+                    }
+                    for (Connection* connection : expired) ended.push_back(Take(*connection));
+                    _ledger.Sweep(now);
+                }
             }
-            const size_t ready = _queue.size();
-            lock.unlock();
-            if (ready == 1) _ready.notify_one();
-            if (ready > 1) _ready.notify_all();
+            ended.clear();
+            if (ready) Serve(*ready);
         }
     }
 
-    void Work() {
-        for (;;) {
-            std::unique_lock lock(_mutex);
-            _ready.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_stopping) return;
-            Connection& connection = *_queue.front();
-            _queue.pop_front();
-            lock.unlock();
-            std::optional<std::uint32_t> awaited;
-            Guard([&] { awaited = Step(connection); });
-            lock.lock();
-            std::unique_ptr<Connection> ended;
-            epoll_event event{awaited.value_or(0) | EPOLLONESHOT, {.u64 = connection.id}};
-            connection.watched = true;
-            if (!awaited || _stopping || epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event) != 0) {
-                ended = Take(connection);
-            }
-            lock.unlock();
+    void Serve(Connection& connection) {
+        std::optional<std::uint32_t> awaited;
+        Guard([&] { awaited = Step(connection); });
+        std::unique_ptr<Connection> ended;
+        const std::scoped_lock lock(_mutex);
+        epoll_event event{awaited.value_or(0) | EPOLLONESHOT, {.u64 = connection.id}};
+        connection.watched = true;
+        if (!awaited || _stopping || epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event) != 0) {
+            ended = Take(connection);
         }
     }
 
@@ -478,11 +466,9 @@ private:
     int _poll = -1;
     int _wake = -1;
     std::thread _accepting;
-    std::thread _watching;
     std::vector<std::thread> _workers;
     std::mutex _mutex;
-    std::condition_variable _ready;
-    std::deque<Connection*> _queue;
+    Clock::time_point _nextSweep;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> _connections;
     std::uint64_t _lastId = wakeId;
     bool _stopping = false;

@@ -9,9 +9,9 @@
 
 namespace rz::server {
 
-// Listens from its making to its destruction. A connection that waits for its peer costs a descriptor only: one
-// thread watches them all, and a few workers take a connection only while it has bytes to read or an answer to
-// write. The callbacks run on the workers. Its limits are the host's of Limits.h, read from `config`.
+// Listens from its making to its destruction. A connection that waits for its peer costs a descriptor only: a few
+// workers watch them all at once, and one takes a connection only while it has bytes to read or an answer to write.
+// The callbacks run on the workers. Its limits are the host's of Limits.h, read from `config`.
 class HttpsHost {
 public:
     struct Responder {
