@@ -3,6 +3,7 @@
 #   hostile.py sockets PID PORT CERT             600 connections that never start TLS, from one address
 #   hostile.py spread PID PORT CERT              the same from twenty addresses, each within its limit
 #   hostile.py slow PID PORT CERT                a silent connection, a dribbled head and a trickled body
+#   hostile.py readers PID PORT CERT BUNDLE      32 downloads of a large file that are never read
 # Prints what it measured as `name value` lines, and exits with an error when the server gave way.
 import http.client
 import json
@@ -175,6 +176,58 @@ def slow(pid, port, cert):
         check(lasted[name] < 8, f"the {name} connection was held too long")
 
 
+def alive(sock):
+    try:
+        return sock.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT) != b""
+    except BlockingIOError:
+        return True
+    except OSError:
+        return False
+
+
+def readers(pid, port, cert, bundle):
+    held = []
+    done = threading.Event()
+
+    def download():
+        # What the server cuts is asked for again, for as long as the players ask.
+        while not done.is_set():
+            sock = socket.socket()
+            sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+            sock.bind((ATTACKER, 0))
+            # A copy of the descriptor, to end a handshake that waits and to see the server close.
+            copy = socket.fromfd(sock.fileno(), socket.AF_INET, socket.SOCK_STREAM)
+            held.append(copy)
+            try:
+                sock.connect((PLAYER, port))
+                tls = context(cert).wrap_socket(sock)
+                tls.send(f"GET /bundles/{bundle} HTTP/1.1\r\nHost: localhost\r\n\r\n".encode())
+                while not done.wait(0.5) and alive(copy):
+                    pass
+                tls.close()
+            except OSError:
+                sock.close()
+
+    # The address's later connections wait for its first ones, which never read.
+    threads = [threading.Thread(target=download) for _ in range(32)]
+    for thread in threads:
+        thread.start()
+    time.sleep(1)
+    # A request of the players takes some milliseconds.
+    answered = sum(ask(port, cert, PLAYER, "GetBan", b'{"DeviceID":"phone"}', timeout=2)[0] == 200 for _ in range(30))
+    done.set()
+    for sock in held:
+        try:
+            sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        sock.close()
+    for thread in threads:
+        thread.join()
+    print("players-answered", answered, "of 30")
+    check(answered >= SERVED * 30, "the slow readers kept the players out")
+
+
 if __name__ == "__main__":
     pid, port, cert, *rest = sys.argv[2:]
-    {"uploads": uploads, "sockets": sockets, "spread": spread, "slow": slow}[sys.argv[1]](pid, int(port), cert, *rest)
+    {"uploads": uploads, "sockets": sockets, "spread": spread, "slow": slow, "readers": readers}[sys.argv[1]](pid, int(port), cert, *rest)

@@ -16,7 +16,8 @@ protected:
                           .connectionsPerAddress = 3,
                           .bodyBytes = 100,
                           .bodyBytesPerAddress = 60,
-                          .handshakesPerSecond = 2}};
+                          .handshakesPerSecond = 2,
+                          .workersPerAddress = 2}};
 };
 
 TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
@@ -34,6 +35,13 @@ TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
     ledger.GiveBody("a", 60);
     EXPECT_TRUE(ledger.TakeBody("b", 20));
     EXPECT_FALSE(ledger.TakeBody("nobody", 1));
+
+    EXPECT_TRUE(ledger.TakeWorker("a"));
+    EXPECT_TRUE(ledger.TakeWorker("a"));
+    EXPECT_FALSE(ledger.TakeWorker("a"));
+    EXPECT_TRUE(ledger.TakeWorker("b"));
+    ledger.GiveWorker("a");
+    EXPECT_TRUE(ledger.TakeWorker("a"));
 }
 
 TEST_F(AddressLedgerTest, NewConnectionsComeInABurstAndThenAtTheirPace) {

@@ -30,8 +30,10 @@ inline constexpr ConfigKey<int> Connections{"host.connections", 2048};
 inline constexpr ConfigKey<int> ConnectionsPerAddress{"host.connectionsPerAddress", 32};
 // New connections of one address, with a burst of twice this.
 inline constexpr ConfigKey<int> HandshakesPerSecond{"host.handshakesPerSecond", 50};
-// The threads that answer; a connection takes one only while it has bytes to read or an answer to write.
+// The threads that answer; a connection takes one only while it has bytes to read or an answer to write. One
+// address's connections take a few at most, so that slow readers of large answers cannot take them all.
 inline constexpr ConfigKey<int> Workers{"host.workers", 32};
+inline constexpr ConfigKey<int> WorkersPerAddress{"host.workersPerAddress", 8};
 
 // A connection is closed when the handshake, or a request's head, takes longer than this.
 inline constexpr ConfigKey<int> HandshakeSeconds{"host.handshakeSeconds", 5};

@@ -69,6 +69,18 @@ void AddressLedger::GiveBody(const std::string& address, size_t bytes) {
     }
 }
 
+bool AddressLedger::TakeWorker(const std::string& address) {
+    const auto found = _entries.find(address);
+    if (found == _entries.end() || found->second.workers >= _rules.workersPerAddress) return false;
+    ++found->second.workers;
+    return true;
+}
+
+void AddressLedger::GiveWorker(const std::string& address) {
+    if (const auto found = _entries.find(address); found != _entries.end() && found->second.workers > 0)
+        --found->second.workers;
+}
+
 void AddressLedger::Refused(const std::string& address, const std::string& what, Clock::time_point now) {
     const auto found = _entries.find(address);
     if (found == _entries.end()) {
@@ -88,8 +100,8 @@ void AddressLedger::Sweep(Clock::time_point now) {
     for (auto& [address, entry] : _entries) Refill(entry, now);
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        return entry.connections == 0 && entry.bodyBytes == 0 && entry.handshakes >= 2 * _rules.handshakesPerSecond &&
-               (!entry.logged || now - *entry.logged >= logEvery);
+        return entry.connections == 0 && entry.bodyBytes == 0 && entry.workers == 0 &&
+               entry.handshakes >= 2 * _rules.handshakesPerSecond && (!entry.logged || now - *entry.logged >= logEvery);
     });
 }
 

@@ -20,6 +20,7 @@ public:
         size_t bodyBytes;
         size_t bodyBytesPerAddress;
         double handshakesPerSecond;
+        size_t workersPerAddress;
     };
 
     explicit AddressLedger(const Rules& rules);
@@ -30,6 +31,9 @@ public:
     // False when there is no room now for a body of that size; otherwise the address holds it.
     bool TakeBody(const std::string& address, size_t bytes);
     void GiveBody(const std::string& address, size_t bytes);
+    // False when the address's connections take as many workers as it may have at once.
+    bool TakeWorker(const std::string& address);
+    void GiveWorker(const std::string& address);
     // Logs a refusal, once a minute for each address.
     void Refused(const std::string& address, const std::string& what, Clock::time_point now);
     void Sweep(Clock::time_point now);
@@ -38,6 +42,7 @@ private:
     struct Entry {
         size_t connections = 0;
         size_t bodyBytes = 0;
+        size_t workers = 0;
         double handshakes = 0;
         Clock::time_point counted;
         std::optional<Clock::time_point> logged;

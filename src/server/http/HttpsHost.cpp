@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 
+#include <deque>
 #include <unordered_map>
 
 #include "platform/core/Error.h"
@@ -68,9 +69,12 @@ size_t Positive(const Config& config, const ConfigKey<int>& key) {
 
 struct Settings {
     explicit Settings(const Config& config)
-        : rules{Positive(config, Limits::Connections), Positive(config, Limits::ConnectionsPerAddress),
-                Positive(config, Limits::BodiesMiB) << 20, Positive(config, Limits::BodiesPerAddressMiB) << 20,
-                static_cast<double>(Positive(config, Limits::HandshakesPerSecond))},
+        : rules{Positive(config, Limits::Connections),
+                Positive(config, Limits::ConnectionsPerAddress),
+                Positive(config, Limits::BodiesMiB) << 20,
+                Positive(config, Limits::BodiesPerAddressMiB) << 20,
+                static_cast<double>(Positive(config, Limits::HandshakesPerSecond)),
+                Positive(config, Limits::WorkersPerAddress)},
           workers(Positive(config, Limits::Workers)),
           floor(Positive(config, Limits::FloorBytesPerSecond)),
           retryAfter(Positive(config, Limits::RetryAfterSeconds)),
@@ -122,6 +126,8 @@ struct Connection {
     size_t held = 0;
     Clock::time_point deadline;
     Clock::time_point bodyStart;
+    // What it waits for in the watch.
+    std::uint32_t awaited = EPOLLIN;
     bool watched = false;
 };
 
@@ -256,7 +262,12 @@ private:
                     const auto found = _connections.find(event.data.u64);
                     if (found != _connections.end() && found->second->watched) ready = found->second.get();
                 }
-                if (ready) ready->watched = false;
+                if (ready) {
+                    ready->watched = false;
+                    // It waits its turn, ready, until one of its address's workers is done.
+                    if (!_ledger.TakeWorker(ready->address))
+                        _waiting[ready->address].push_back(std::exchange(ready, nullptr));
+                }
                 if (const auto now = Clock::now(); now >= _nextSweep) {
                     _nextSweep = now + sweepEvery;
                     std::vector<Connection*> expired;
@@ -275,13 +286,26 @@ private:
     void Serve(Connection& connection) {
         std::optional<std::uint32_t> awaited;
         Guard([&] { awaited = Step(connection); });
+        const std::string address = connection.address;
         std::unique_ptr<Connection> ended;
+        std::unique_ptr<Connection> next;
         const std::scoped_lock lock(_mutex);
-        epoll_event event{awaited.value_or(0) | EPOLLONESHOT, {.u64 = connection.id}};
-        connection.watched = true;
-        if (!awaited || _stopping || epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event) != 0) {
-            ended = Take(connection);
+        _ledger.GiveWorker(address);
+        connection.awaited = awaited.value_or(0);
+        if (!awaited || !Rewatch(connection)) ended = Take(connection);
+        if (const auto found = _waiting.find(address); found != _waiting.end()) {
+            Connection* turn = found->second.front();
+            found->second.pop_front();
+            if (found->second.empty()) _waiting.erase(found);
+            if (!Rewatch(*turn)) next = Take(*turn);
         }
+    }
+
+    // Under the lock.
+    bool Rewatch(Connection& connection) {
+        epoll_event event{connection.awaited | EPOLLONESHOT, {.u64 = connection.id}};
+        connection.watched = true;
+        return !_stopping && epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event) == 0;
     }
 
     // Moves the connection on as far as what has come allows. The events to wait for, or none to close it.
@@ -470,6 +494,8 @@ private:
     std::mutex _mutex;
     Clock::time_point _nextSweep;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> _connections;
+    // Connections that have something to do while their address has all the workers that it may have.
+    std::unordered_map<std::string, std::deque<Connection*>> _waiting;
     std::uint64_t _lastId = wakeId;
     bool _stopping = false;
 };
