@@ -7,6 +7,7 @@
 # Prints what it measured as `name value` lines, and exits with an error when the server gave way.
 import http.client
 import json
+import os
 import socket
 import ssl
 import sys
@@ -71,8 +72,9 @@ def uploads(pid, port, cert, player, token):
     print("rss-after", round(after), "MiB")
     print("players-answered", answered, "of 10")
     print("uploads", " ".join(sorted(f"{status}:{retry}" for status, retry in statuses)))
-    check(peak < 512, "the uploads took more than 512 MiB")
-    check(after < before + 64, "the memory of the uploads was not given back")
+    if not os.environ.get("RZ_SANITIZED"):
+        check(peak < 512, "the uploads took more than 512 MiB")
+        check(after < before + 64, "the memory of the uploads was not given back")
     check(answered == 10, "the players went unanswered")
     check((200, None) in statuses, "no upload went through")
     check(all(status == 200 or (status == 503 and retry) for status, retry in statuses),

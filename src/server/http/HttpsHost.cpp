@@ -328,7 +328,7 @@ private:
                         if (!Exchange(connection, true)) return std::nullopt;
                     } else if (connection.input.size() > maxHeadBytes) {
                         // The library refuses a head that ends before its blank line.
-                        connection.head = std::move(connection.input);
+                        connection.head = connection.input;
                         if (!Exchange(connection, true)) return std::nullopt;
                     } else {
                         const bool fresh = connection.input.empty();
