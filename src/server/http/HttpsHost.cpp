@@ -67,9 +67,23 @@ size_t Positive(const Config& config, const ConfigKey<int>& key) {
     return static_cast<size_t>(std::max(1, config.Get(key)));
 }
 
+// Asks for a descriptor for every connection that the limits let in, beside those of the rest of the program. The
+// connections that the system allows.
+size_t RaiseDescriptorLimit(size_t connections) {
+    constexpr rlim_t others = 256;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return connections;
+    if (limit.rlim_cur < connections + others) {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, connections + others);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return std::min<size_t>(connections, limit.rlim_cur > 2 * others ? limit.rlim_cur - others : limit.rlim_cur / 2);
+}
+
 struct Settings {
     explicit Settings(const Config& config)
-        : rules{Positive(config, Limits::Connections),
+        : rules{RaiseDescriptorLimit(Positive(config, Limits::Connections)),
                 Positive(config, Limits::ConnectionsPerAddress),
                 Positive(config, Limits::BodiesMiB) << 20,
                 Positive(config, Limits::BodiesPerAddressMiB) << 20,
@@ -90,16 +104,6 @@ struct Settings {
     std::chrono::seconds head;
     std::chrono::seconds idle;
 };
-
-// Enough descriptors for every connection that the limits let in.
-void RaiseDescriptorLimit(size_t connections) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, connections + 256);
-    if (limit.rlim_cur >= wanted) return;
-    limit.rlim_cur = wanted;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 // In the watch while `watched`, otherwise served by one worker.
 struct Connection {
@@ -145,7 +149,6 @@ public:
             SSL_CTX_use_PrivateKey_file(_tls.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1) {
             throw Error("{} and {} are not a certificate and its key", files.certificate.string(), files.key.string());
         }
-        RaiseDescriptorLimit(_settings.rules.connections);
         new_task_queue = [] { return new Immediately; };
         set_tcp_nodelay(true);
         set_keep_alive_timeout(_settings.idle.count());
