@@ -261,8 +261,10 @@ private:
             {
                 const std::scoped_lock lock(_mutex);
                 if (_stopping) return;
-                if (count == 1 && event.data.u64 != wakeId) {
-                    const auto found = _connections.find(event.data.u64);
+                // Copied out: the event is packed.
+                const std::uint64_t id = event.data.u64;
+                if (count == 1 && id != wakeId) {
+                    const auto found = _connections.find(id);
                     if (found != _connections.end() && found->second->watched) ready = found->second.get();
                 }
                 if (ready) {
