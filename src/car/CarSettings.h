@@ -2,6 +2,7 @@
 
 #include "car/paint/CarPainter.h"
 #include "car/records/CarData.h"
+#include "car/records/TuningRanges.h"
 #include "garage/accessories/AccessoriesTransform.h"
 #include "garage/decals/DecalTransform.h"
 #include "garage/rims/RimsPartTransform.h"
@@ -65,6 +66,8 @@ public:
     std::vector<DecalTransform> decalTransforms;
     std::vector<AccessoriesTransform> accessoriesTransforms;
     std::vector<RimsPartTransform> rimPartsTransforms;
+    // What the accessories became when the car was placed in a location.
+    std::vector<Ref<SceneObject>> combinedObjectsAccessories;
     // Empty outside a room.
     Ref<NetworkPlayerCar> networkPlayer;
     bool isRemotePlayer = false;
@@ -77,7 +80,7 @@ public:
     void ChangeAllTires(int tyreType);
     // NONE means both axles. A size of -5 or less is not set, and takes `defaultVal`.
     void ChangeRimsSize(float val, WheelPosition side, float defaultVal);
-    static float RimsSizeOr(float val, float defaultVal) { return val <= -5 ? defaultVal : val; }
+    static float RimsSizeOr(float val, float defaultVal) { return IsUnsetRimsSize(val) ? defaultVal : val; }
     void ChangeRimsWidth(float val, WheelPosition wheelPos);
     void ChangeBackCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::BACK); }
     void ChangeFrontCamberAngle(float angle) { ChangeCamberAngle(angle, WheelPosition::FRONT); }
@@ -103,10 +106,15 @@ public:
     void SetupCopyOnAllRims(const RimData& data, CarData& record);
     // Paints a rim whose parts `rimPartsTransforms` links, copies it onto every wheel, and destroys it.
     void CopyRimToWheels(SceneObject& master, CarData& record);
-    // The car's BatchGroup joins the meshes of one layer and material, at any depth. These let it take in all of the
-    // rims and of the accessories.
+    // For a car in a location, never one being edited: each rim, and each accessory holder, becomes a few meshes of
+    // at most 56,400 vertices in its place, and the holder is destroyed with everything below it. No accessory can
+    // be added to the car afterwards. Objects deeper than four levels below a holder go with it.
     void CombineRims();
     void BackingAndRemovingMeshes();
+    void CombinerRims(SceneObject& combineParrent);
+    void Combiner(SceneObject& combineParrent);
+    // The objects below, to four levels, each before its own children.
+    static std::vector<Ref<SceneObject>> GetAllGameobjects(SceneObject& transformGo);
 
     void CarInShopInit();
     void CreateCarIcon(const std::string& garageID);
@@ -123,6 +131,7 @@ private:
     void PutOnAxis(SceneObject& piece) const;
     void PutRim(WheelAxis& axis, SceneObject& rim) const;
     static void SetupSpinOnPart(SpinLocker& locker, WheelAxis& axis);
+    std::vector<Ref<SceneObject>> Merge(SceneObject& combineParrent);
     static void FitSpinners(const WheelAxis& axis);
 
     float defaultPositionFrontWheelbase = 0;
@@ -134,9 +143,9 @@ private:
                          (carData, body, body2, body1AdditionalPart, backWheelArch, glass, additionalGlass, bedBody,
                           bedBody2, bedGlass, specialTuning, coolers, visors, chromeAll, texturedDetailsAll,
                           curbFeelers, interior, camHoodView, camWheelView, decalsContent, attacheddecalsContent,
-                          accessoriesContent, attachedAccessoriesContent, wheelsAxis, backSuspension, bedController,
-                          controller, carController, isBigCar, bigCarRadiusColliderAdd, bigCarRadiusRimAdd,
-                          blockSlabsRims, decalOffsetMultipler, isRemotePlayer, frontLights),
+                          accessoriesContent, attachedAccessoriesContent, combinedObjectsAccessories, wheelsAxis,
+                          backSuspension, bedController, controller, carController, isBigCar, bigCarRadiusColliderAdd,
+                          bigCarRadiusRimAdd, blockSlabsRims, decalOffsetMultipler, isRemotePlayer, frontLights),
                          (), ())
 };
 

@@ -72,14 +72,4 @@ void CarSettings::FitSpinners(const WheelAxis& axis) {
     }
 }
 
-void CarSettings::CombineRims() {
-    for (const auto& axis : wheelsAxis) axis->wheelCollider->Object().SetLayerRecursively(Object().GetLayer());
-}
-
-void CarSettings::BackingAndRemovingMeshes() {
-    for (const Ref<SceneObject>& holder : {accessoriesContent, attachedAccessoriesContent}) {
-        if (holder) holder->SetLayerRecursively(Object().GetLayer());
-    }
-}
-
 } // namespace rz

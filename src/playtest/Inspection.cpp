@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/Widget.h"
 #include "playtest/Target.h"
 
 namespace rz::playtest {
@@ -25,14 +26,18 @@ struct ObjectView {
     bool active = false;
     int children = 0;
     Vector3 position, localPosition, localRotation, localScale, up;
+    // Of its widget, as laid out; zero without one.
+    Vector2 size;
 };
-BOOST_DESCRIBE_STRUCT(ObjectView, (), (name, active, children, position, localPosition, localRotation, localScale, up))
+BOOST_DESCRIBE_STRUCT(ObjectView, (),
+                      (name, active, children, position, localPosition, localRotation, localScale, up, size))
 
 // Holds until the next call.
 ValueRef View(const SceneObject& object) {
+    const Ref<Widget> widget = object.GetComponent<Widget>();
     return ValueOf(Service<ObjectView>() = {object.name, object.ActiveInHierarchy(), object.ChildCount(),
                                             object.Position(), object.LocalPosition(), object.LocalEuler(),
-                                            object.LocalScale(), object.Up()});
+                                            object.LocalScale(), object.Up(), widget ? widget->Size() : Vector2()});
 }
 
 ValueRef Element(ValueRef container, std::string_view wanted) {

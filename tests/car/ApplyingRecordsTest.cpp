@@ -1,3 +1,5 @@
+#include <map>
+
 #include "car/hydraulics/BackSuspensionController.h"
 #include "car/hydraulics/FrontSuspensionController.h"
 #include "car/hydraulics/NewFrontSuspensionController.h"
@@ -70,7 +72,7 @@ TEST_F(ApplyingRecordsTest, EveryValueReachesTheCarAndCanBeTakenBack) {
                .lftBackUp = -0.2f,
                .wbBack = 0.1f,
                .wbFront = 0.05f,
-               .beamsLenght = 0.12f,
+               .beamsLenght = 0.05f,
                .drift = true,
                .power = 3000,
                .steerAng = 35,
@@ -94,7 +96,7 @@ TEST_F(ApplyingRecordsTest, EveryValueReachesTheCarAndCanBeTakenBack) {
     EXPECT_EQ(axis.wheelCollider->GetComponent<DampingColibrator>()->maxDamping, 4000);
     EXPECT_NEAR(Hub(FrontRight).x, front.x + 0.05f, 0.001f);
     EXPECT_NEAR(Hub(BackLeft).x, back.x - 0.1f, 0.001f);
-    EXPECT_NEAR(Hub(BackLeft).z, back.z + 0.12f, 0.001f);
+    EXPECT_NEAR(Hub(BackLeft).z, back.z + 0.05f, 0.001f);
     EXPECT_FLOAT_EQ(shown.backSuspensionController[0]->upLiftTarget.z, -0.7f);
     const NewFrontSuspensionController& lift = *shown.frontSuspension[1]->newController;
     EXPECT_THAT((std::array{lift.liftUpPosition, lift.speedLifting, vehicle->maxDriveForce, vehicle->maxSteerAngle}),
@@ -128,6 +130,27 @@ TEST_F(ApplyingRecordsTest, ADamagedRecordIsCompleted) {
     EXPECT_EQ(Tuned().acesor[0].scale, Vector3(1));
     EXPECT_EQ(Cars().currentCarData.Tuning(), Tuned());
     EXPECT_FALSE(shown.vehicleAudio->engineClip);
+    EXPECT_LT(Tilt(), 0.3f);
+}
+
+TEST_F(ApplyingRecordsTest, AWildNumberIsHeldToWhatTheControlsGive) {
+    CarData data = *FromJson<CarData>(Json::Parse(
+        R"({"carID": "CherryPie", "tuning": {"beamsLenght": -50, "wbFront": 1000, "lftBackUp": 0.05, "power": 99999,
+        "steerAng": -4, "driveW": 7, "srngStfns": 1e30, "bSusSpd": 0, "rimsSize": 3, "rimsSizeB": -7, "cambBack": -90,
+        "acesor": [{"id": 2, "uID": "7"}, {"id": 3, "uID": "7"}, {"id": 4, "uID": ""}]}})"));
+    CarSettings& shown = Show(data);
+    Run(2);
+    const CarTuningData& held = Tuned();
+    EXPECT_THAT((std::array{held.beamsLenght, held.wbFront, held.lftBackUp, held.srngStfns, held.bSusSpd, held.rimsSize,
+                            held.rimsSizeB, held.cambBack}),
+                ElementsAre(-0.06f, 0.14f, 0.05f, 5000, 0.42f, 0.4f, -7, -8));
+    EXPECT_THAT((std::array{held.power, held.steerAng, held.driveW}), ElementsAre(4000, 15, 2));
+    EXPECT_EQ(Cars().currentCarData.Tuning(), held);
+    EXPECT_EQ(held.acesor[0].uID, "7");
+    EXPECT_NE(held.acesor[1].uID, "7");
+    EXPECT_NE(held.acesor[2].uID, "");
+    EXPECT_EQ(shown.accessoriesTransforms.size(), 3);
+    EXPECT_GT(shown.Object().Position().y, -0.5f);
     EXPECT_LT(Tilt(), 0.3f);
 }
 
@@ -216,6 +239,95 @@ TEST_F(ApplyingRecordsTest, ARimOfPartsIsCopiedAndItsSpinnersDoNotRoll) {
     shown.ChangeAllRims(1);
     RunFrames(1);
     EXPECT_FALSE(shown.Object().FindDeep("Piece"));
+}
+
+// What a car draws below it: each material's triangles, and the middle of their corners in the world.
+struct Drawn {
+    std::map<const Material*, size_t> triangles;
+    std::map<const Material*, Vector3> middles;
+};
+
+Drawn DrawnBy(SceneObject& car) {
+    Drawn drawn;
+    std::map<const Material*, size_t> corners;
+    for (const Ref<MeshRenderer>& part : car.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->Object().ActiveInHierarchy() || part->Object().IsDoomed() || !part->HasSomethingToDraw()) continue;
+        const MeshData& data = part->mesh->Data();
+        drawn.triangles[part->material.get()] += data.TriangleCount();
+        for (const std::uint32_t index : data.indices) {
+            drawn.middles[part->material.get()] += part->Object().PointToWorld(data.positions[index]);
+        }
+        corners[part->material.get()] += data.indices.size();
+    }
+    for (auto& [material, middle] : drawn.middles) middle /= float(corners[material]);
+    return drawn;
+}
+
+TEST_F(ApplyingRecordsTest, InALocationTheRimsAndAccessoriesBecomeAFewMeshesThatDrawTheSame) {
+    CarData record = StockRecord("Jitterbug");
+    record.Tuning().acesor = {{.id = 205, .uID = "0", .position = {0.9f, 0.98f, 0.85f}, .mirror = true},
+                              {.id = 600, .matType = MaterialType::BODY_1, .uID = "1", .position = {0, 0.93f, 1.9f}},
+                              {.id = 408, .uID = "2", .position = {0.3f, 0.1f, -0.6f}, .mirror = true, .bed = true}};
+    record.Tuning().customRims = RimData{.uID = "r",
+                                         .parts = {{.id = 514, .matType = MaterialType::BODY_1, .uID = "a"},
+                                                   {.id = 503, .uID = "b", .mirror = true},
+                                                   {.id = 510, .uID = "c", .spin = true}}};
+    CarSettings& shown = Show(record);
+    RunFrames(1);
+    const Drawn before = DrawnBy(shown.Object());
+
+    shown.BackingAndRemovingMeshes();
+    shown.CombineRims();
+    // Before the car moves on; what was merged goes at the end of the frame.
+    const Drawn after = DrawnBy(shown.Object());
+    EXPECT_EQ(after.triangles, before.triangles);
+    for (const auto& [material, middle] : before.middles) {
+        EXPECT_LT(glm::distance(after.middles.at(material), middle), 1e-4f) << material->name;
+    }
+    RunFrames(1);
+    EXPECT_FALSE(shown.accessoriesContent || shown.attachedAccessoriesContent);
+    ASSERT_EQ(shown.combinedObjectsAccessories.size(), 2u);
+    for (const Ref<SceneObject>& combined : shown.combinedObjectsAccessories) {
+        EXPECT_EQ(combined->GetLayer(), Layer("Car"));
+    }
+    for (const auto& axis : shown.wheelsAxis) {
+        EXPECT_FALSE(axis->wheel);
+        EXPECT_TRUE(axis->Object().Find("Combined Mesh"));
+    }
+}
+
+// Running counts of 30,000, 60,000 and 40,000: the second part starts a group, which the third joins; a part over
+// the limit closes an empty group, and one after it starts another.
+TEST_F(ApplyingRecordsTest, MergedMeshesStayUnderTheVertexLimitUnlessOnePartIsOver) {
+    CarSettings& shown = ShowStock();
+    const auto meshOf = [](size_t vertices) {
+        MeshData data;
+        data.positions.resize(vertices);
+        for (size_t i = 0; i < vertices; ++i) data.positions[i] = Vector3(float(i % 7), float(i % 3), 0);
+        for (std::uint32_t i = 0; i + 2 < vertices; i += 3) data.indices.insert(data.indices.end(), {i, i + 1, i + 2});
+        return std::make_shared<Mesh>(std::move(data));
+    };
+    const auto material = Material::Load("Materials/Lit");
+    const auto holderOf = [&](std::initializer_list<size_t> parts) -> SceneObject& {
+        SceneObject& holder = SceneObject::Create("holder", shown.Object());
+        for (const size_t vertices : parts) {
+            SceneObject::Create("part", holder).AddComponent<MeshRenderer>(meshOf(vertices), material);
+        }
+        return holder;
+    };
+    const auto merged = [&] {
+        std::vector<size_t> vertices;
+        for (const auto& combined : shown.combinedObjectsAccessories) {
+            vertices.push_back(combined->GetComponent<MeshRenderer>()->mesh->Data().positions.size());
+        }
+        return vertices;
+    };
+
+    shown.Combiner(holderOf({30000, 30000, 10000}));
+    EXPECT_THAT(merged(), ElementsAre(30000, 40000));
+    shown.combinedObjectsAccessories.clear();
+    shown.Combiner(holderOf({60000, 100}));
+    EXPECT_THAT(merged(), ElementsAre(60000, 100));
 }
 
 } // namespace

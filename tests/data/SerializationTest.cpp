@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "car/records/CarData.h"
+#include "car/records/SimpleCarData.h"
 #include "data/serialization/SerializeFactory.h"
 #include "platform/core/Error.h"
 #include "platform/json/Json.h"
@@ -44,10 +45,40 @@ TEST(Serialization, ReadingKeepsDefaultsSkipsStrangersAndIgnoresCase) {
 
 TEST(Serialization, WhatDoesNotFitIsRefused) {
     for (const std::string& text :
-         {std::string(R"({"carID":)"), std::string("[]"), std::string("{} x"), std::string(100000, '['),
-          std::string(R"({"tuning":{"power":1.5}})"), std::string(R"({"tuning":{"power":4294967296}})"),
-          std::string(R"({"tuning":{"power":null}})"), std::string(R"({"tuning":{"decals":{}}})")}) {
+         {std::string(R"({"carID":)"), std::string("[]"), std::string("{} x"), std::string(100000, '[')}) {
         EXPECT_THROW(Serializer::Deserialize<CarData>(text), Error) << text.substr(0, 40);
+    }
+    // A record that does not read forgivingly refuses a member of the wrong kind.
+    for (const char* text : {R"({"id":[1]})", R"({"GarageID":{}})"}) {
+        EXPECT_THROW(Serializer::Deserialize<SimpleCarData>(text), Error) << text;
+    }
+}
+
+// A car of another player or an older game stays whole: only the member that cannot be read takes its default.
+TEST(Serialization, ACarMemberThatCannotBeReadTakesItsDefault) {
+    const struct {
+        const char* tuning;
+        CarTuningData read;
+    } cases[] = {
+        {R"({"power":"fast","rimsID":4})", {.rimsID = 4}},
+        {R"({"power":1.5,"steerAng":30})", {.steerAng = 30}},
+        {R"({"power":4294967296})", {}},
+        {R"({"power":null,"wbBack":"x","drift":"yes"})", {}},
+        {R"({"decals":{},"Visor":2})", {.Visor = 2}},
+        {R"({"decals":[{"spriteID":3,"color":"red","scale":[1]}]})", {.decals = {{.spriteID = 3}}}},
+        {R"({"acesor":[{"id":"ball","uID":"a"},7]})", {}},
+        {R"({"customRims":{"uID":"r","parts":[{"id":[],"spin":true}]}})",
+         {.customRims = {.uID = "r", .parts = {{.spin = true}}}}},
+        {R"({"paintParams":[{"partType":1,"color":{"r":"x","g":1}}]})",
+         {.paintParams = std::vector<CarPaintParam>{{.partType = CarPartType::BODY}}}},
+    };
+    for (const auto& [tuning, read] : cases) {
+        const std::string text = fmt::format(R"({{"carID":"Coupe","tuning":{},"GarageID":"Coupe_1"}})", tuning);
+        EXPECT_EQ(Serializer::Deserialize<CarData>(text), (CarData{"Coupe", read, "Coupe_1"})) << tuning;
+    }
+    for (const char* build : {R"("fast")", "[]"}) {
+        const std::string text = fmt::format(R"({{"carID":"Coupe","tuning":{}}})", build);
+        EXPECT_EQ(Serializer::Deserialize<CarData>(text), (CarData{"Coupe"})) << build;
     }
 }
 

@@ -76,9 +76,15 @@ TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
     EXPECT_EQ(Settings().Money.Get(), 5000);
     EXPECT_FALSE(Settings().HasGift25LvlCar.Get() || Settings().isAcceptedTerms.Get());
 
-    EXPECT_THROW(SetOf({{"GOLD", "9"}, {"GARAGE_CARS", R"([{"GarageID":"c_1"},{"tuning":7}])"}}).Apply(), Error);
+    EXPECT_THROW(SetOf({{"GOLD", "9"}, {"GARAGE_CARS", R"([{"GarageID":"c_1"},7])"}}).Apply(), Error);
     EXPECT_EQ(Settings().Gold.Get(), 5);
     EXPECT_THAT(GarageIDs(), ElementsAre("a_1", "b_1"));
+
+    // A car with a member of the wrong kind is no broken set: it arrives with that member's default.
+    SetOf({{"GARAGE_CARS", R"([{"carID":"c","GarageID":"c_1","tuning":{"power":"fast","rimsID":4}}])"}}).Apply();
+    EXPECT_THAT(GarageIDs(), ElementsAre("c_1"));
+    const CarTuningData& arrived = Settings().GetCarData("c_1")->Tuning();
+    EXPECT_EQ(std::pair(arrived.power, arrived.rimsID), std::pair(1500, 4));
 }
 
 TEST_F(SyncDataSetTest, StrayFilesStopNeitherThePurgeNorTheList) {

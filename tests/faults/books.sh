@@ -58,7 +58,7 @@ check() {
         failures+=("$what")
         # What the server's books hold, to tell what was made or lost.
         server_query "SELECT 'offer ' || id || ': buyer ' || buyer || ', seller ' || seller || ', ' || price || ' gold, state ' || state FROM offers" || true
-        server_query "SELECT 'key ' || key || ' of ' || caller || ': ' || status || ' ' || substr(body, 1, 80) FROM request_keys ORDER BY made_at DESC LIMIT 12" 2>/dev/null || true
+        server_query "SELECT 'key ' || key || ' of ' || owner || ': ' || status || ' ' || substr(body, 1, 80) FROM kept_replies ORDER BY made_at DESC LIMIT 12" 2>/dev/null || true
     fi
 }
 

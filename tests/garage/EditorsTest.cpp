@@ -93,6 +93,30 @@ TEST_F(EditorsTest, EveryModelStandsAtBothEndsOfEverySuspensionSetting) {
     }
 }
 
+// The sliders and the applying of a record take their ends from one table, so a record from anywhere shows a car
+// that the sliders could have made.
+TEST_F(EditorsTest, AWildRecordIsHeldToTheEndsOfTheSliders) {
+    using enum SuspensionSettings;
+    CarSettings& shown = OwnAndShow(StockRecord());
+    const auto cells =
+        Open<SuspensionSettingsDialog>().Object().GetComponentsInChildren<SuspensionSettingsScrollItemView>();
+    for (const float wild : {1e6f, -1e6f}) {
+        for (const auto& cell : cells) {
+            const SuspensionSetting& setting = cell->data;
+            if (setting.settingsEnum == DRIFT_MODE) continue;
+            CarTuningData build = OwnedBuild();
+            setting.Apply(wild, shown, build);
+            Tuned() = build;
+            Cars().ApplyTuningDataToCurrentCar();
+            const bool rimSize = setting.settingsEnum >= WHEEL_RADIUS_ALL && setting.settingsEnum <= WHEEL_RADIUS_BACK;
+            const auto [least, most] = std::minmax(setting.minValue, setting.maxValue);
+            const float held = rimSize && wild < 0 ? wild : wild > 0 ? most : least;
+            EXPECT_EQ(setting.ValueIn(Tuned()), held)
+                << setting.settingName << " " << static_cast<int>(setting.settingsEnum);
+        }
+    }
+}
+
 TEST_F(EditorsTest, ChoosingAPartLeavesItsPaintAlone) {
     CarData record = StockRecord();
     for (CarPaintParam& paint : *record.Tuning().paintParams) paint.colorType = ColorType::DeepGloss;

@@ -7,9 +7,12 @@ namespace rz::server {
 
 class GiftsTest : public ServerTest {
 protected:
-    // As the game asks: with a key, and for a code, from a device.
+    // As the game asks: with a key, from a device; and for a code, from a device.
     HttpResponse Gifts(std::string_view device, std::string_view key) {
-        return Send("CheckGifts", {{std::string(Protocol::RequestKeyHeader), std::string(key)}}, std::string(device));
+        return Send("CheckGifts",
+                    {{std::string(Protocol::RequestKeyHeader), std::string(key)},
+                     {std::string(Protocol::DeviceHeader), std::string(device)}},
+                    std::string(device));
     }
     HttpResponse Promo(std::string_view code, std::string_view device, const TestPlayer& player = {}) {
         HttpHeaders headers = player.Headers();
@@ -34,14 +37,16 @@ TEST_F(GiftsTest, AGiftGoesToItsDeviceOnceAndALostAnswerIsGivenItAgain) {
     EXPECT_EQ(Gifts("phone", "p2").body, "[]");
 }
 
-TEST_F(GiftsTest, ACodePaysEachPlayerOnceAndLastsForItsUses) {
+// Whoever is logged in on it, or nobody: a use counts for the phone and for the player.
+TEST_F(GiftsTest, ACodePaysEachPhoneAndEachPlayerOnceAndLastsForItsUses) {
     Operate({"promo", "low rider", "car", "Sorbet", "3"});
     Operate({"promo", "gone", "gold", "5"});
     Operate({"remove-promo", "gone"});
     const std::tuple<const char*, const char*, TestPlayer, int> uses[] = {
-        {"LOWRIDER", "phone", {}, 200},   {"LOWRIDER", "phone", {}, 409},  {"LOWRIDER", "phone", ana, 200},
-        {"LOWRIDER", "tablet", ana, 409}, {"LOWRIDER", "tablet", {}, 200}, {"LOWRIDER", "laptop", bob, 404},
-        {"GONE", "laptop", bob, 404},
+        {"LOWRIDER", "phone", {}, 200},   {"LOWRIDER", "phone", {}, 409},   {"LOWRIDER", "phone", ana, 409},
+        {"LOWRIDER", "tablet", ana, 200}, {"LOWRIDER", "tablet", {}, 409},  {"LOWRIDER", "laptop", ana, 409},
+        {"LOWRIDER", "tablet", bob, 409}, {"LOWRIDER", "laptop", bob, 200}, {"LOWRIDER", "laptop", {}, 409},
+        {"LOWRIDER", "desk", {}, 404},    {"GONE", "laptop", bob, 404},
     };
     for (const auto& [code, device, player, status] : uses) {
         const HttpResponse answer = Promo(code, device, player);

@@ -1,7 +1,11 @@
+#include "app/locators/ManagerLocator.h"
+#include "app/messages/MessageDialog.h"
 #include "backend/client/PendingRequests.h"
 #include "car/CarManager.h"
+#include "data/settings/ISettingsManager.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/net/Reachability.h"
+#include "platform/scene/Time.h"
 #include "platform/web/Web.h"
 #include "server/accounts/Accounts.h"
 #include "social/trading/CarTradingManager.h"
@@ -197,6 +201,46 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     EXPECT_EQ(Cars("Coupe"), 1);
     Load();
     EXPECT_EQ(Cars("Coupe"), 1);
+}
+
+// The server forgets a key's reply after 90 days: an offer that waited longer is never asked again, as it could be
+// made twice, and its gold comes back with a word to the player. An older game's record, undated, waits afresh.
+TEST_F(TradingOverALossyLinkTest, AnOfferThatWaitedLongerThanTheServerKeepsItsReplyIsGivenUpAndPaysBack) {
+    Files::Write(serverFolder / "config.ini", "trading.offerWaitSeconds = 0\n");
+    RestartServer();
+    constexpr double day = 24 * 3600;
+    const struct {
+        const char* what;
+        int days;
+        bool undated;
+        bool made;
+    } waits[] = {
+        {"a day less than the server keeps it", 89, false, true},
+        {"a day longer", 91, false, false},
+        {"an older game's", 91, true, true},
+    };
+    int held = 0;
+    for (const auto& [what, days, undated, made] : waits) {
+        SCOPED_TRACE(what);
+        Reachability::Set(false);
+        Offer();
+        Reachability::Set(true);
+        EXPECT_EQ(Wallet().Gold(), 10'000 - held - price);
+        if (undated) {
+            std::vector<PendingRequest> records = PendingRequests::Waiting();
+            for (PendingRequest& record : records) record.madeAt = 0;
+            ManagerLocator::Get<ISettingsManager>().Set("PENDING_REQUESTS", records);
+        }
+        Calendar::Advance(days * day);
+        PendingRequests::Resend();
+        SettleAll();
+        held += made ? price : 0;
+        EXPECT_EQ(Held(), held);
+        EXPECT_EQ(Wallet().Gold(), 10'000 - held);
+        EXPECT_EQ(Dialogs().DialogIsOpened<MessageDialog>(), !made);
+        Dialogs().Close<MessageDialog>();
+        Dialogs().Close<MessageWithBalanceDialog>();
+    }
 }
 
 // Offers and cancels, over and over, through a link that loses a third of what it carries and repeats another.

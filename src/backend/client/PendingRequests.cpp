@@ -1,13 +1,17 @@
 #include "backend/client/PendingRequests.h"
 
+#include <algorithm>
 #include <map>
 
+#include "app/UIManager.h"
 #include "app/locators/ManagerLocator.h"
 #include "data/settings/ISettingsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/net/Protocol.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/translation/Translation.h"
 
 namespace rz::PendingRequests {
 namespace {
@@ -15,6 +19,8 @@ namespace {
 constexpr std::string_view storeKey = "PENDING_REQUESTS";
 // One more at once, for an answer that was lost on the way; the rest wait for the next start or the list.
 constexpr int retriesAtOnce = 1;
+// The server forgets a key's reply after as long.
+constexpr std::int64_t longestWait = std::int64_t{Protocol::KeptReplyDays} * 24 * 3600;
 
 std::map<std::string, Outcome, std::less<>>& Outcomes() {
     static std::map<std::string, Outcome, std::less<>> outcomes;
@@ -99,6 +105,42 @@ void Settle(const PendingRequest& record, const PhpReply& reply) {
     }
 }
 
+std::int64_t Today() {
+    return static_cast<std::int64_t>(Calendar::UtcNow().UnixSeconds());
+}
+
+// What the server would say to a key that it has forgotten, were it not to act again.
+PhpReply Forgotten() {
+    return {.Status = 410,
+            .Message = "It waited longer than the server keeps its answer",
+            .RawData = R"({"error":"It waited longer than the server keeps its answer"})"};
+}
+
+// Settles as refused those that waited too long, which gives back what their taps spent, and dates those of an older
+// game. What is left is still due.
+std::vector<PendingRequest> Expire(std::vector<PendingRequest> records) {
+    const std::int64_t today = Today();
+    if (std::ranges::any_of(records, [](const PendingRequest& record) { return record.madeAt == 0; })) {
+        for (PendingRequest& record : records) {
+            if (record.madeAt == 0) record.madeAt = today;
+        }
+        Guard([&] { Save(records); });
+    }
+    const auto expired = std::ranges::stable_partition(
+        records, [&](const PendingRequest& record) { return today - record.madeAt <= longestWait; });
+    if (expired.empty()) return records;
+    for (const PendingRequest& record : expired) {
+        Log::Warning("{} {} waited since {} and is given up", record.action, record.key, record.madeAt);
+        Settle(record, Forgotten());
+    }
+    if (UIManager::ins) {
+        UIManager::ins->QueueMessage(
+            Translate("The server never answered a request made long ago. Whatever it took has been given back."));
+    }
+    records.erase(expired.begin(), expired.end());
+    return records;
+}
+
 void Finish(std::string_view key) {
     const auto found = ThisRun().inFlight.find(key);
     if (found == ThisRun().inFlight.end()) return;
@@ -150,8 +192,8 @@ bool Start(Act act, Owner owner, std::function<void(const PhpReply&)> settled) {
         if (name != Protocol::TokenHeader) headers[name] = value;
     }
     const PendingRequest record{
-        NewGuid(),           std::move(act.action), std::move(act.body),   Json(std::move(headers)).Write(),
-        act.context.Write(), std::move(act.list),   std::move(act.subject)};
+        NewGuid(),           std::move(act.action), std::move(act.body),    Json(std::move(headers)).Write(),
+        act.context.Write(), std::move(act.list),   std::move(act.subject), Today()};
     const bool stored = Guard([&] {
         Store().Transact([&] {
             if (act.reserve) act.reserve();
@@ -167,7 +209,7 @@ bool Start(Act act, Owner owner, std::function<void(const PhpReply&)> settled) {
 }
 
 void Resend(std::string_view list, Action then) {
-    std::vector<PendingRequest> due = Waiting();
+    std::vector<PendingRequest> due = Expire(Waiting());
     std::erase_if(due, [&](const PendingRequest& record) { return !list.empty() && record.list != list; });
     if (due.empty()) {
         if (then) then();

@@ -22,15 +22,18 @@ struct PendingRequest {
     std::string list;
     // What it is about, such as an offer's id, so that nothing else is done with that while it waits.
     std::string subject;
+    // When the player acted, in Unix seconds of the calendar; 0 for a record of an older game, dated when next seen.
+    std::int64_t madeAt = 0;
 };
-BOOST_DESCRIBE_STRUCT(PendingRequest, (), (key, action, body, headers, context, list, subject))
+BOOST_DESCRIBE_STRUCT(PendingRequest, (), (key, action, body, headers, context, list, subject, madeAt))
 
 // The one road for every request that moves value: gold, money, experience, a car, an offer, a gift or a code's use.
 // The action gets a key when the player acts, and is stored with it in the transaction that reserves what it
 // spends. The server does the act once per key and answers a repeat with its first reply. A reply, whether it
 // agrees or refuses, settles the record: the action's outcome runs in one transaction with the record's removal.
 // A lost one (no answer, a time-out, a server's failure) is asked again with the same key at once, at the next
-// start, and when its list is next loaded.
+// start, and when its list is next loaded. One that has waited longer than the server keeps its reply is settled as
+// refused, and the player told: asked again, it could be done twice.
 namespace PendingRequests {
 
 // What a reply settles, as the action's outcome sees it.
@@ -67,7 +70,8 @@ struct Act {
 // Stores it and sends it; false, with nothing reserved or sent, when the store cannot be written. `settled` runs in
 // this run once a reply settled it, if its owner lives.
 bool Start(Act act, Owner owner = {}, std::function<void(const PhpReply&)> settled = {});
-// Sends again all that wait, or those of one list; `then` runs once each has been answered or lost again.
+// Sends again all that wait, or those of one list; `then` runs once each has been answered or lost again. First
+// settles those that waited too long, of every list.
 void Resend(std::string_view list = {}, Action then = {});
 
 // Removes the record, in the store transaction that is open, and says whether it was still there: a deferred

@@ -16,6 +16,11 @@ public:
     // Gives the target one renderer of the merged mesh in `mat`; the sources are left as they are.
     static void CombineMeshesToObject(SceneObject& finalTransform, const std::vector<Ref<MeshRenderer>>& meshes,
                                       std::shared_ptr<Material> mat);
+    // Merges the meshes that these objects show into one new object under `frame`, at its origin, which draws them
+    // where they were. A renderer of its own stands for each way of drawing among them (material, shadows and
+    // distances), the first on the object and the others on children. Inactive objects are left out; with nothing
+    // to draw, nothing is made.
+    static Ref<SceneObject> Combine(const std::vector<Ref<SceneObject>>& objects, SceneObject& frame);
 
     BOOST_DESCRIBE_CLASS(MeshesCombiner, (Component), (), (), ())
 };

@@ -17,6 +17,10 @@ struct CarData {
     CarTuningData& Tuning();
     const CarTuningData& Tuning() const;
 
+    // A record from another player or an older game keeps what it can: a member that cannot be read takes its
+    // default.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const CarData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(CarData, (), (carID, tuning, GarageID))

@@ -15,6 +15,9 @@ struct CarPaintParam {
     ColorType colorType = ColorType::Glossy;
     Color color = Colors::Clear;
 
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const CarPaintParam&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(CarPaintParam, (), (partType, colorType, color))

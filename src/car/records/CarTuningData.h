@@ -61,6 +61,9 @@ struct CarTuningData {
     // The id of the player who made this build.
     std::string creator;
 
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const CarTuningData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(CarTuningData, (),

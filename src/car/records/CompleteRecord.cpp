@@ -4,6 +4,10 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cmath>
+#include <set>
+
+#include "car/records/TuningRanges.h"
+#include "platform/core/Random.h"
 
 namespace rz {
 namespace {
@@ -42,11 +46,24 @@ void MendNumbers(Record& record) {
         [&](auto member) { Mend(record.*member.pointer, defaults.*member.pointer); });
 }
 
+// Edits find an accessory by its uID, so a record from elsewhere that shares one would be edited as the other.
+void MendAccessoryIDs(std::vector<AccessoriesData>& accessories) {
+    std::set<std::string> seen;
+    for (AccessoriesData& accessory : accessories) {
+        if (accessory.uID.empty() || !seen.insert(accessory.uID).second) {
+            accessory.uID = NewGuid();
+            seen.insert(accessory.uID);
+        }
+    }
+}
+
 } // namespace
 
 void CompleteRecord(CarData& data, const CarData& stock) {
     CompletePaint(data, stock);
     MendNumbers(data.Tuning());
+    HoldToRanges(data.Tuning());
+    MendAccessoryIDs(data.Tuning().acesor);
 }
 
 void CompletePaint(CarData& data, const CarData& stock) {

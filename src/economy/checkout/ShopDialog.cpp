@@ -1,6 +1,7 @@
 #include "economy/checkout/ShopDialog.h"
 
 #include "app/dialogs/IDialogManager.h"
+#include "app/utilities/Digits.h"
 #include "app/utilities/TransformEx.h"
 #include "backend/account/SocialManager.h"
 #include "car/CarManager.h"
@@ -22,7 +23,7 @@ RZ_COMPONENT(ShopDialog);
 void ShopDialog::Init() {
     ZanShopManager& shop = *ZanShopManager::ins;
     shop.FillShopCart();
-    totalCostText->SetText(std::to_string(CalculateGoldCost()));
+    totalCostText->SetText(Digits::Grouped(CalculateGoldCost()));
     TransformEx::Clear(content);
     for (const TuningProduct& product : shop.shopCart) {
         shopItemViewPrefab->Instantiate(content).GetComponent<ShopItemView>()->UpdateInfo(product, *this);

@@ -1,5 +1,6 @@
 #include "economy/checkout/ShopItemView.h"
 
+#include "app/utilities/Digits.h"
 #include "economy/checkout/ShopDialog.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "platform/scene/RegisterComponent.h"
@@ -18,7 +19,7 @@ void ShopItemView::UpdateInfo(const TuningProduct& row, ShopDialog& dialog) {
     product.sprite.ShowIn(*img);
     img->SetColor(product.iconColor);
     goldIcon->SetActive(product.GoldCost > 0);
-    if (product.GoldCost > 0) return CosText->SetText(std::to_string(product.GoldCost));
+    if (product.GoldCost > 0) return CosText->SetText(Digits::Grouped(product.GoldCost));
     CosText->SetTranslated("Free");
     CosText->SetColor(Theme::GetColor("white"));
 }

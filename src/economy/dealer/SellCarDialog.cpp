@@ -1,5 +1,6 @@
 #include "economy/dealer/SellCarDialog.h"
 
+#include "app/utilities/Digits.h"
 #include "car/CarManager.h"
 #include "data/sync/SyncManager.h"
 #include "economy/checkout/ZanShopManager.h"
@@ -41,7 +42,7 @@ void SellCarDialog::UpdatePrice() {
     const CarManager& cars = *CarManager::ins;
     if (IsClosed() || !IsSelectedCarShown(cars)) return;
     cost = ZanShopManager::ins->CountSellCarCost() / 2 + cars.GetCarCost(cars.currentCarData.carID) / 4;
-    coinsGetText->SetText(std::to_string(cost));
+    coinsGetText->SetText(Digits::Grouped(cost));
 }
 
 void SellCarDialog::Yes() {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/json/CompleteJson.h"
+#include "platform/net/Protocol.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/translation/Translation.h"
 
@@ -43,8 +44,10 @@ void GiftsManager::OnCreate() {
 void GiftsManager::CheckGifts() {
     // One ask at a time: the one that waits is asked again, and gets the same gifts.
     if (PendingRequests::IsWaiting(giftsSubject)) return PendingRequests::Resend(giftsList);
+    // The device owns the request's key, for a guest too.
     PendingRequests::Start({.action = "CheckGifts",
                             .body = Device::UniqueIdentifier(),
+                            .identity = {{std::string(Protocol::DeviceHeader), Device::UniqueIdentifier()}},
                             .list = std::string(giftsList),
                             .subject = std::string(giftsSubject)});
 }

@@ -1,5 +1,6 @@
 #include "economy/market/GetCurrencyMarketDialog.h"
 
+#include "app/utilities/Digits.h"
 #include "economy/market/GoldMarket.h"
 #include "modes/cameras/MainCameraController.h"
 #include "platform/assets/Resources.h"
@@ -40,7 +41,7 @@ void GoldPackView::Init(const StoreProduct& product) {
     _picture->SetTexture(GetCurrencyMarketDialog::GetProductIcon(product.id));
     if (_price) _price->SetText(product.price);
     for (const StoreReward& reward : product.rewards) {
-        if (reward.id == "gold") _goldAmount->SetText(std::to_string(reward.amount));
+        if (reward.id == "gold") _goldAmount->SetText(Digits::Grouped(reward.amount));
     }
 }
 

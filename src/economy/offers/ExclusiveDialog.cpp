@@ -55,7 +55,7 @@ void ExclusiveDialog::ShowOffer() {
     if (!offers.IsActiveExclusive()) return Close();
     carNameText->SetTranslated("EXCLUSIVE - {0}", offers.data.carID);
     bigImage->SetTexture(offers.GetExclusiveBigSprite());
-    costText->SetText(std::to_string(offers.data.goldCost));
+    costText->SetText(Digits::Grouped(offers.data.goldCost));
     costMoneyText->SetText(Digits::Grouped(offers.data.moneyCost));
 }
 

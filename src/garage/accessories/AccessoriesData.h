@@ -32,6 +32,9 @@ struct AccessoriesData {
         *this = std::move(other);
     }
 
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const AccessoriesData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(AccessoriesData, (), (id, matType, uID, position, rotation, scale, mirror, bed, group))

@@ -116,12 +116,18 @@ AccessoriesTransform* AccessoriesManager::Build(CarSettings& car, SceneObject& c
 }
 
 void AccessoriesManager::InstanceNewAccessories(CarSettings& car, AccessoriesData data, bool firstSpawn) {
-    if (firstSpawn) Tuned().push_back(data);
+    // One whose model is missing has no link, so its editor comes back here with a record that is already there.
+    if (firstSpawn && std::ranges::find(Tuned(), data.uID, &AccessoriesData::uID) == Tuned().end()) {
+        Tuned().push_back(data);
+    }
     const bool bed = data.bed;
     AccessoriesTransform* link = Build(car, ContainerOf(car, bed), std::move(data));
-    if (!link) return;
-    selectedAccesoriesTransform = *link;
-    Gizmo(link->holder);
+    if (link) {
+        selectedAccesoriesTransform = *link;
+    } else {
+        selectedAccesoriesTransform.reset();
+    }
+    Gizmo(link ? link->holder : nullptr);
 }
 
 void AccessoriesManager::Place(const AccessoriesTransform& link) {

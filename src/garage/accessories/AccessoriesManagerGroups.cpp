@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <cmath>
 #include <set>
 
 #include "app/UIManager.h"
@@ -23,6 +24,15 @@ namespace rz {
 namespace {
 
 constexpr int groupNumbers = 100;
+// As small as the handles make a part, so that scaling a group down time after time never takes one away.
+constexpr float smallestPartScale = 0.02f;
+
+Vector3 HeldScale(Vector3 scale) {
+    for (int axis = 0; axis < 3; ++axis) {
+        scale[axis] = std::copysign(std::max(std::abs(scale[axis]), smallestPartScale), scale[axis]);
+    }
+    return scale;
+}
 
 void Gizmo(Ref<SceneObject> target, bool editing) {
     if (!AccessoriesGizmos::ins) return;
@@ -192,7 +202,7 @@ void AccessoriesManager::SaveGroupEditingCordinates(const std::vector<Accessorie
         if (!own || !own->firstPart) continue;
         own->data.position = own->holder->LocalPosition();
         own->data.rotation = own->firstPart->LocalEuler();
-        own->data.scale = own->firstPart->LocalScale();
+        own->data.scale = HeldScale(own->firstPart->LocalScale());
         Place(*own);
         WriteBack(*own);
     }

@@ -35,6 +35,9 @@ struct DecalData {
         *this = std::move(other);
     }
 
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const DecalData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(DecalData, (), (uID, color, spriteID, position, rotation, scale, decalSide, mirror, inverse, bed))

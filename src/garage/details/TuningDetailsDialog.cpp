@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/utilities/Digits.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
 #include "economy/checkout/ZanShopManager.h"
@@ -124,7 +125,7 @@ void TuningDetailsDialog::ShowChoice() {
 
     const int price = ZanShopManager::ins->PriceOfChange(currentState);
     _priceTag->SetActive(price > 0);
-    _price->SetText(std::to_string(price));
+    _price->SetText(Digits::Grouped(price));
 }
 
 void TuningDetailsDialog::ShowWheelPart(const std::vector<RimsInfo>& catalogue, int id) {

@@ -6,6 +6,7 @@
 #include "app/dialogs/IDialogManager.h"
 #include "app/menu/TopPanelDialog.h"
 #include "app/messages/AreYouSureDialog.h"
+#include "app/utilities/Digits.h"
 #include "audio/engines/EngineSoundDialog.h"
 #include "backend/account/SocialManager.h"
 #include "car/CarManager.h"
@@ -143,9 +144,9 @@ void TuningDialog::UpdatePricesSlider() {
     pricePanel->SetActive(carForSale);
     carTradePriceSlider->SetRange(static_cast<float>(least), static_cast<float>(most));
     carTradePriceSlider->SetValueWithoutNotify(static_cast<float>(price));
-    minPriceTrade->SetText(std::to_string(least));
-    maxPriceTrade->SetText(std::to_string(most));
-    currentPriceTrade->SetText(std::to_string(price));
+    minPriceTrade->SetText(Digits::Grouped(least));
+    maxPriceTrade->SetText(Digits::Grouped(most));
+    currentPriceTrade->SetText(Digits::Grouped(price));
     ShowCart();
 }
 

@@ -31,6 +31,9 @@ struct RimsPartData {
         *this = std::move(other);
     }
 
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
+
     bool operator==(const RimsPartData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(RimsPartData, (), (id, matType, uID, position, rotation, scale, mirror, spin))
@@ -40,6 +43,9 @@ struct RimData {
     // "rim" and a GUID.
     std::optional<std::string> uID;
     std::vector<RimsPartData> parts;
+
+    // As a car's record does.
+    static constexpr bool readForgivingly = true;
 
     bool operator==(const RimData&) const = default;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "car/CarSettings.h"
-#include "car/records/CarTuningData.h"
+#include "car/records/TuningRanges.h"
 
 namespace rz {
 namespace {
@@ -12,7 +12,45 @@ using enum SuspensionSettings;
 
 constexpr float fallbackRimSize = 0.2f;
 
+std::string_view MemberOf(SuspensionSettings setting) {
+    switch (setting) {
+        case CAMBER_FRONT: return "cambFront";
+        case CAMBER_BACK: return "cambBack";
+        case WHEELBASE_WIDTH_FRONT: return "wbFront";
+        case WHEELBASE_WIDTH_BACK: return "wbBack";
+        case FRONT_SUSPENSION_LIFT_UP_LIMIT: return "lftFrontUp";
+        case FRONT_SUSPENSION_LIFT_DOWN_LIMIT: return "lftFrontDown";
+        case BEAMS_LENGHT: return "beamsLenght";
+        case BACK_SUSPENSION_LIFT_DOWN_LIMIT: return "lftBackDown";
+        case BACK_SUSPENSION_LIFT_UP_LIMIT: return "lftBackUp";
+        case WHEEL_WIDTH:
+        case WHEEL_WIDTH_FRONT: return "rimsWidthFront";
+        case WHEEL_WIDTH_BACK: return "rimsWidthBack";
+        case WHEEL_RADIUS_ALL:
+        case WHEEL_RADIUS_FRONT: return "rimsSize";
+        case WHEEL_RADIUS_BACK: return "rimsSizeB";
+        case MAX_STEER_ANGLE: return "steerAng";
+        case DRIVE_POWER: return "power";
+        case WHEEL_DRIVE: return "driveW";
+        case FRONT_SUSPENSION_LIFT_SPEED: return "fSusSpd";
+        case BACK_SUSPENSION_LIFT_SPEED: return "bSusSpd";
+        case SPRING_STIFFNESS: return "srngStfns";
+        case DRIFT_MODE:
+        case NONE: break;
+    }
+    return {};
+}
+
 } // namespace
+
+void SuspensionSetting::TakeRange() {
+    // Drift is on or off.
+    const TuningRange* range = FindTuningRange(MemberOf(settingsEnum));
+    const float least = range ? range->least : 0;
+    const float most = range ? range->most : 1;
+    minValue = reversed ? most : least;
+    maxValue = reversed ? least : most;
+}
 
 bool SuspensionSetting::IsWhole() const {
     return settingsEnum >= MAX_STEER_ANGLE && settingsEnum <= DRIFT_MODE;

@@ -24,9 +24,11 @@ struct SuspensionSetting {
     WheelPosition pos = WheelPosition::NONE;
     std::string settingName;
     SuspensionSettings settingsEnum = SuspensionSettings::NONE;
-    // At the right and the left end of the slider; either may be the greater.
+    // At the right and the left end of the slider; either may be the greater. TakeRange sets them.
     float maxValue = 1;
     float minValue = 0;
+    // The greater end is at the left.
+    bool reversed = false;
     std::string minText;
     std::string midText;
     std::string maxText;
@@ -34,13 +36,15 @@ struct SuspensionSetting {
     std::string valueText;
     float shownFactor = 1;
 
+    // From the ranges that a record is held to.
+    void TakeRange();
     bool IsWhole() const;
     float ValueIn(const CarTuningData& tuning) const;
     // Changes both at once.
     void Apply(float value, CarSettings& car, CarTuningData& tuning) const;
 };
 BOOST_DESCRIBE_STRUCT(SuspensionSetting, (),
-                      (icon, pos, settingName, settingsEnum, maxValue, minValue, minText, midText, maxText, valueText,
-                       shownFactor))
+                      (icon, pos, settingName, settingsEnum, maxValue, minValue, reversed, minText, midText, maxText,
+                       valueText, shownFactor))
 
 } // namespace rz

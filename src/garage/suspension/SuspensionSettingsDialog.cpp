@@ -13,7 +13,8 @@ namespace rz {
 RZ_COMPONENT(SuspensionSettingsDialog);
 
 void SuspensionSettingsDialog::OnOpen(const Params&) {
-    for (const SuspensionSetting& setting : setupsData) {
+    for (SuspensionSetting& setting : setupsData) {
+        setting.TakeRange();
         views.push_back(scrollViewItemPrefab->Instantiate(content).GetComponent<SuspensionSettingsScrollItemView>());
         views.back()->Init(setting, *this);
     }

@@ -3,6 +3,7 @@
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialog.h"
+#include "app/utilities/Digits.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -27,7 +28,7 @@ void MapDialogLocationItem::UpdateView() {
     locationImage->SetTexture(locationData.GetImagePreview());
     levelForOpenText->SetTranslated("<color=#FF4858FF> {0} </color> LEVEL", locationData.levelForOpen);
     locationNameText->SetTranslated(locationData.locationName);
-    locationCostText->SetText(std::to_string(locationData.goldCost));
+    locationCostText->SetText(Digits::Grouped(locationData.goldCost));
     MoneyMultiplerText->SetText(fmt::format("×{}", locationData.locationMultiplerMoney));
     ExpMultiplerText->SetText(fmt::format("×{}", locationData.locationMultiplerExperience));
     // The card hangs from the middle of the map's lower edge, by the tip of its pin.

@@ -37,14 +37,31 @@ const Field* FindMember(const TypeInfo& record, std::string_view key) {
     return found == record.fields.end() ? nullptr : &*found;
 }
 
+void Assign(ValueRef to, ValueRef from) {
+    const TypeInfo& type = *to.type;
+    if (type.kind == Kind::Record) {
+        for (const Field& field : type.fields) Assign(field.In(to.address), field.In(from.address));
+    } else if (type.element) {
+        type.clear(to.address);
+        type.forEach(from.address, [&](std::string_view key, void* item) {
+            Assign({&type.element(), type.add(to.address, key)}, {&type.element(), item});
+        });
+    } else {
+        type.copy(to.address, from.address);
+    }
+}
+
 void ReadRecord(const Json& json, ValueRef record) {
+    const void* defaults = record.type->defaults;
     for (const auto& [key, member] : Required(json.Members(), "an object")) {
         const Field* field = FindMember(*record.type, key);
         if (!field) continue;
         try {
             ReadJson(member, field->In(record.address));
         } catch (const Error& error) {
-            throw Error("{}: {}", field->name, error.what());
+            if (!defaults) throw Error("{}: {}", field->name, error.what());
+            // It may have been read halfway.
+            Assign(field->In(record.address), field->In(const_cast<void*>(defaults)));
         }
     }
 }

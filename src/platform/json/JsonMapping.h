@@ -5,7 +5,8 @@
 
 // Records to JSON and back. Members are written in the order of their description, enumerations as numbers and
 // nothing is left out. On reading, absent keys keep their defaults, unknown ones are skipped, and a value that
-// does not fit its member throws an Error that names the member. Usable from any thread.
+// does not fit its member throws an Error that names the member, unless its record reads forgivingly (TypeInfo's
+// `defaults`): that member then takes its default. Usable from any thread.
 namespace rz {
 
 Json WriteJson(ValueRef value);

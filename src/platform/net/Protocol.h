@@ -19,6 +19,9 @@ inline constexpr std::string_view OperatorHeader = "X-OPERATOR-KEY";
 // Names one act of the player, so that the server does it once however often it is asked.
 inline constexpr std::string_view RequestKeyHeader = "X-REQUEST-KEY";
 inline constexpr size_t MaxRequestKeyLength = 64;
+// How long the server keeps the reply to a key. A game that has waited as long for its answer gives up: a repeat
+// after that could be done again.
+inline constexpr int KeptReplyDays = 90;
 // The device's own identifier, where a player may be a guest.
 inline constexpr std::string_view DeviceHeader = "X-DEVICE-ID";
 

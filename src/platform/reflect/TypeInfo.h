@@ -78,6 +78,9 @@ struct TypeInfo {
     std::vector<const std::type_info*> bases;
     std::vector<Field> fields;
     std::vector<Method> methods;
+    // A default record, for one whose type has `static constexpr bool readForgivingly = true`: it would rather lose a
+    // member than itself, so a member that cannot be read takes this one's value.
+    const void* defaults = nullptr;
     // Enum
     std::vector<Enumerator> enumerators;
     // Vector

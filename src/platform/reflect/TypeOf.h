@@ -109,6 +109,10 @@ void DescribeRecord(TypeInfo& info) {
     boost::mp11::mp_for_each<describe::describe_members<T, all | describe::mod_function>>([&]<class Member>(Member) {
         info.methods.push_back(MakeMethod<T, Member::pointer>(Member::name, Member::pointer));
     });
+    if constexpr (requires { requires T::readForgivingly; }) {
+        static const T defaults{};
+        info.defaults = &defaults;
+    }
 }
 
 template <class T>

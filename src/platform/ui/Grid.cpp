@@ -1,5 +1,6 @@
 #include "platform/ui/Grid.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "platform/scene/RegisterComponent.h"
@@ -16,7 +17,9 @@ int Grid::ColumnCount(float insideWidth) const {
 }
 
 float Grid::CellWidth(float insideWidth) const {
-    return _rows > 0 ? _cellWidth : (insideWidth + _gap) / static_cast<float>(ColumnCount(insideWidth)) - _gap;
+    if (_rows > 0) return _cellWidth;
+    const float share = (insideWidth + _gap) / static_cast<float>(ColumnCount(insideWidth)) - _gap;
+    return _square && _columns > 0 ? std::min(share, _cellWidth) : share;
 }
 
 glm::ivec2 Grid::CellOf(int index, int columns) const {
@@ -30,8 +33,8 @@ std::vector<float> Grid::RowHeights(float insideWidth) const {
     int index = 0;
     for (Widget* child : Flowing()) {
         const size_t row = CellOf(index++, columns).y;
-        if (row == heights.size()) heights.push_back(_cellHeight);
-        if (_cellHeight > 0) continue;
+        if (row == heights.size()) heights.push_back(_square ? width : _cellHeight);
+        if (_square || _cellHeight > 0) continue;
         heights[row] = std::max(heights[row], Stack::MeasureStacked({&child, 1}, 1, width).preferred);
     }
     return heights;
@@ -59,10 +62,12 @@ void Grid::ArrangeChildren() {
     const std::vector<float> heights = RowHeights(room.size.x);
     std::vector<float> tops{0};
     for (const float height : heights) tops.push_back(tops.back() + height + _gap);
+    const float used = static_cast<float>(columns) * (width + _gap) - _gap;
+    const float left = _square && _rows <= 0 ? std::max((room.size.x - used) / 2, 0.0f) : 0;
     int index = 0;
     for (Widget* child : Flowing()) {
         const glm::ivec2 cell = CellOf(index++, columns);
-        const Vector2 corner(static_cast<float>(cell.x) * (width + _gap), tops[cell.y]);
+        const Vector2 corner(left + static_cast<float>(cell.x) * (width + _gap), tops[cell.y]);
         Stack::PlaceStacked({&child, 1}, {room.position + corner, {width, heights[cell.y]}}, UiAlign::Stretch);
     }
     PlaceAnchored();

@@ -5,7 +5,8 @@
 namespace rz {
 
 // Equal columns that fill its width: `columns` of them, or as many as fit at `cellWidth` or more. With `rows` it
-// runs sideways instead, a column of that many cells after another, for a strip that scrolls.
+// runs sideways instead, a column of that many cells after another, for a strip that scrolls. With `square`, cells are
+// as high as they are wide, and `columns` of them stay at `cellWidth` where there is room, centred.
 class Grid : public UiLayout {
 public:
     int ColumnCount(float insideWidth) const;
@@ -31,8 +32,9 @@ private:
     // 0: that of the row's tallest child.
     float _cellHeight = 0;
     float _gap = 0;
+    bool _square = false;
 
-    BOOST_DESCRIBE_CLASS(Grid, (UiLayout), (), (), (_columns, _rows, _cellWidth, _cellHeight, _gap))
+    BOOST_DESCRIBE_CLASS(Grid, (UiLayout), (), (), (_columns, _rows, _cellWidth, _cellHeight, _gap, _square))
 };
 
 } // namespace rz

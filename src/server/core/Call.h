@@ -32,7 +32,7 @@ public:
     std::optional<UserId> caller;
     // What the `*` of the action's name stood for.
     std::string wildcard;
-    // The request's key, when it has one: the router answers its repeats.
+    // The request's key, for an act that moves value: the router answers its repeats.
     std::optional<std::string> key;
 
 private:
@@ -48,6 +48,9 @@ struct Endpoint {
     Access access;
     Reply (*run)(Call&);
     ConfigKey<int> maxBody = Limits::BodyKiB;
+    // Gold, money, experience, a car, an offer, a gift or a code's use: the router keeps the reply to a request key
+    // of such an act, and only of such an act.
+    bool movesValue = false;
 
     std::string UrlPath() const;
     // In bytes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Protocol.h"
 #include "platform/storage/Config.h"
 
 // Every bound that keeps one caller from taking what the others need, as settings of config.ini. docs/server.md
@@ -44,6 +45,13 @@ inline constexpr ConfigKey<int> IdleSeconds{"host.idleSeconds", 15};
 inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 16 << 10};
 
 // ---- Kept replies ----
+
+// The reply to an act's request key is answered to its repeats for this long, and then forgotten.
+inline constexpr ConfigKey<int> keptReplyDays{"keptReplies.days", Protocol::KeptReplyDays};
+// Past this many, one player's or one guest device's oldest kept reply makes room for the next.
+inline constexpr ConfigKey<int> keptRepliesPerCaller{"keptReplies.perCaller", 10'000};
+// Past this many kept at one address, whoever is calling from it, new acts with a key are refused until some expire.
+inline constexpr ConfigKey<int> keptRepliesPerAddress{"keptReplies.perAddress", 50'000};
 
 // ---- Trading and designs ----
 

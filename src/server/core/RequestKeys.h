@@ -2,14 +2,25 @@
 
 #include "server/core/Call.h"
 
-// The first reply to each request key, so that an act that is asked for again is answered without being done again.
+// The first reply to each request key of an act that moves value, so that an act that is asked for again is answered
+// without being done again. A reply is kept for a stated time, and never that of a read or a log-in.
 namespace rz::server::RequestKeys {
 
-// The request's key, or none. Throws a Refusal for one that is malformed.
-std::optional<std::string> Of(const Request& request);
-// The reply that was kept for this caller's key. Another caller's key is another key.
-std::optional<Reply> Find(Database& db, UserId caller, std::string_view key);
-// In the transaction that acted, so that the act and its key are kept together or not at all.
-void Keep(Database& db, UserId caller, std::string_view key, const Reply& reply, std::int64_t now);
+// A key and whose it is: a player's, or a guest's own device's. Another owner's key is another key.
+struct Ticket {
+    std::string owner;
+    std::string key;
+    std::string address;
+};
+
+// The request's key, or none. Throws a Refusal for one that is malformed, or that nobody owns.
+std::optional<Ticket> Of(const Call& call);
+// The reply that was kept for it, if it is not older than the stated time.
+std::optional<Reply> Find(Work& work, const Ticket& ticket);
+// Throws a Refusal when the ticket's address keeps as many as it may.
+void Admit(Work& work, const Ticket& ticket);
+// In the transaction that acted, so that the act and its key are kept together or not at all. Forgets what is past
+// its time, and the owner's oldest when it keeps as many as it may.
+void Keep(Work& work, const Ticket& ticket, const Reply& reply);
 
 } // namespace rz::server::RequestKeys

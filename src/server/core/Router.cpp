@@ -58,30 +58,31 @@ size_t Router::BodyLimit(const Request& head) const {
     }
 }
 
-// A request with a key is answered as it was the first time, and its act is kept with its reply in one transaction.
+// An act that moves value, sent with a key, is answered as it was the first time, and is kept with its reply in one
+// transaction. Any other request is done whatever its key.
 Reply Router::Answer(const Request& request) const {
-    std::optional<std::string> key;
-    UserId caller = 0;
+    std::optional<RequestKeys::Ticket> kept;
     try {
         Call call(_site, request);
         const Endpoint& endpoint = Admit(call);
-        key = RequestKeys::Of(request);
-        caller = call.caller.value_or(0);
-        call.key = key;
-        if (key) {
-            if (std::optional<Reply> kept = RequestKeys::Find(call.Db(), caller, *key)) return *std::move(kept);
+        if (std::optional<RequestKeys::Ticket> ticket = endpoint.movesValue ? RequestKeys::Of(call) : std::nullopt) {
+            if (std::optional<Reply> reply = RequestKeys::Find(call, *ticket)) return *std::move(reply);
+            // Refused here, nothing was done, and nothing is kept.
+            RequestKeys::Admit(call, *ticket);
+            call.key = ticket->key;
+            kept = std::move(ticket);
         }
         Reply reply = endpoint.run(call);
-        if (key) RequestKeys::Keep(call.Db(), caller, *key, reply, call.Now());
+        if (kept) RequestKeys::Keep(call, *kept, reply);
         call.Commit();
         return reply;
     } catch (const Refusal& refusal) {
         Reply reply = Json::Object{{"error", refusal.what()}};
         reply.status = refusal.status;
         // The act was undone; its refusal is the answer to every repeat.
-        if (key) {
+        if (kept) {
             Work work(_site);
-            RequestKeys::Keep(work.Db(), caller, *key, reply, work.Now());
+            RequestKeys::Keep(work, *kept, reply);
             work.Commit();
         }
         return reply;

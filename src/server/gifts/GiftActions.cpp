@@ -47,12 +47,14 @@ Reply CheckPromo(Call& call) {
         if (Gifts::MissesSince(call.Db(), sender, now - 60) >= call.site.config.Get(missesPerMinute))
             throw Refusal(429, "Too many wrong codes: wait a minute");
     }
-    // A player who is logged in is one user on every device; a guest is their device.
+    // A code pays a phone once and a player once, whoever is logged in on it: the use counts for both.
+    std::vector<std::string> users;
     const std::string device = call.request.Header(Protocol::DeviceHeader);
-    const std::string user = call.caller ? fmt::format("player {}", *call.caller) : "device " + device.substr(0, 128);
+    if (!device.empty() || !call.caller) users.push_back("device " + device.substr(0, 128));
+    if (call.caller) users.push_back(fmt::format("player {}", *call.caller));
     const std::string& code = call.request.body;
-    if (Gifts::HasUsed(call.Db(), code, user)) throw Refusal(409, "You have used this code");
-    const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, user);
+    if (Gifts::HasUsed(call.Db(), code, users)) throw Refusal(409, "You have used this code");
+    const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, users);
     // One made before its model left the dealer would burn a use on a car that the game cannot build.
     if (found && found->good == CurrencyItemID::CAR_ITEM && !DealerHas(call, found->extra))
         throw Refusal(404, "The code's car is not sold");
@@ -64,8 +66,10 @@ Reply CheckPromo(Call& call) {
     return reply;
 }
 
-const Register<Endpoint> actions{{"CheckGifts", Access::Anyone, CheckGifts},
-                                 {"CheckPromo", Access::Anyone, CheckPromo}};
+const Register<Endpoint> actions{
+    {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true},
+    {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true},
+};
 
 CurrencyItemID GoodNamed(const std::string& name) {
     const auto kind = std::ranges::find(kinds, name, &Kind::name);

@@ -1,5 +1,7 @@
 #include "server/gifts/Gifts.h"
 
+#include <algorithm>
+
 #include "server/core/Migration.h"
 
 namespace rz::server::Gifts {
@@ -70,16 +72,18 @@ bool RemoveCode(Database& db, std::string_view code) {
     return db.Execute("DELETE FROM promo_codes WHERE code = ?", code) > 0;
 }
 
-bool HasUsed(Database& db, std::string_view code, std::string_view user) {
-    return db.QueryOne("SELECT 1 FROM promo_uses WHERE code = ? AND user = ?", code, user).has_value();
+bool HasUsed(Database& db, std::string_view code, std::span<const std::string> users) {
+    return std::ranges::any_of(users, [&](const std::string& user) {
+        return db.QueryOne("SELECT 1 FROM promo_uses WHERE code = ? AND user = ?", code, user).has_value();
+    });
 }
 
-std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::string_view user) {
-    if (HasUsed(db, code, user)) return std::nullopt;
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users) {
+    if (HasUsed(db, code, users)) return std::nullopt;
     const auto row = db.QueryOne(
         "UPDATE promo_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING *", code);
     if (!row) return std::nullopt;
-    db.Execute("INSERT INTO promo_uses VALUES (?, ?)", code, user);
+    for (const std::string& user : users) db.Execute("INSERT INTO promo_uses VALUES (?, ?)", code, user);
     return CodeOf(*row);
 }
 

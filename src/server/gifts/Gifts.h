@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "economy/gifts/Gift.h"
 #include "platform/storage/Database.h"
 
@@ -14,9 +16,11 @@ std::vector<Gift> Take(Database& db, std::string_view deviceID);
 void AddCode(Database& db, const PromoCode& code);
 // Forgets who used it too.
 bool RemoveCode(Database& db, std::string_view code);
-bool HasUsed(Database& db, std::string_view code, std::string_view user);
-// None for a code that is unknown or spent. `user` names a player or a device, which may use each code once.
-std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::string_view user);
+// Whether any of them has.
+bool HasUsed(Database& db, std::string_view code, std::span<const std::string> users);
+// None for a code that is unknown or spent, or that one of them has used. Each user names a player or a device,
+// which may use each code once; one use counts for all of them.
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users);
 
 // Wrong codes, counted by whoever sent them: a device or an address.
 void Miss(Database& db, std::string_view sender, std::int64_t now);

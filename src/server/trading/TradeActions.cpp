@@ -134,12 +134,16 @@ Reply CheckLastSale(Call& call) {
 const Register<Endpoint> actions{
     {"ChekLastTradeOffer", Access::Player, CheckLastOffer},
     {"CheckLastSellCar", Access::Player, CheckLastSale},
-    {"SentBuyCarOffer", Access::Player, SentBuyCarOffer, Limits::CarBodyKiB},
+    {.name = "SentBuyCarOffer",
+     .access = Access::Player,
+     .run = SentBuyCarOffer,
+     .maxBody = Limits::CarBodyKiB,
+     .movesValue = true},
     {"GetCarTradeDeals", Access::Player, GetCarTradeDeals},
-    {"OfferSellCar", Access::Player, OfferSellCar},
+    {.name = "OfferSellCar", .access = Access::Player, .run = OfferSellCar, .movesValue = true},
     {"DeleteOffer", Access::Player, DeleteOffer},
-    {"CancelOffer", Access::Player, CancelOffer},
-    {"GetBoughtCar", Access::Player, GetBoughtCar},
+    {.name = "CancelOffer", .access = Access::Player, .run = CancelOffer, .movesValue = true},
+    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true},
 };
 
 } // namespace

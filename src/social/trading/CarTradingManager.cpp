@@ -4,6 +4,7 @@
 
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
+#include "app/utilities/Digits.h"
 #include "backend/account/SocialManager.h"
 #include "backend/client/PendingRequests.h"
 #include "backend/client/PhpRequest.h"
@@ -61,7 +62,7 @@ const PendingRequests::Settles offerSent{
             return;
         }
         UIManager::ins->ShowSuccesMessage("Purchase offer sent. Now you need to wait for confirmation of the seller");
-        Dialogs().OpenWith<MessageWithBalanceDialog>(std::to_string(cost));
+        Dialogs().OpenWith<MessageWithBalanceDialog>(Digits::Grouped(cost));
         SyncManager::ins->UploadTransaction("CAR OFFER", -cost);
         SyncManager::ins->Autosync(false);
     })};

@@ -26,7 +26,7 @@ void OfferItemView::Init(const CarBuyOffer& shown, bool inbox, bool completed, C
     isCompleted = completed;
     dialog = owner;
     if (auto picture = CarManager::GetDefaultCarSprite(offer.CarData.carID)) carImage->SetTexture(std::move(picture));
-    priceText->SetText(std::to_string(offer.OfferPrice));
+    priceText->SetText(Digits::Grouped(offer.OfferPrice));
     carIdText->SetText(CarManager::ins->ModelName(offer.CarData.carID));
     nicknameText->SetText("");
     ShowSelected(false);

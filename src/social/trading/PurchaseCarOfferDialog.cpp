@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dialogs/IDialogManager.h"
+#include "app/utilities/Digits.h"
 #include "car/CarManager.h"
 #include "economy/wallet/CurrencyItemID.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -28,24 +29,24 @@ void PurchaseCarOfferDialog::OnOpen(const Params& param) {
     const CarManager& cars = *CarManager::ins;
     const int least = std::max(carData.tuning ? carData.tuning->minPrice : 0, cars.minCarTradePrice);
     priceSlider->SetRange(static_cast<float>(least), static_cast<float>(cars.maxCarTradePrice));
-    minPriceText->SetText(std::to_string(least));
-    maxPriceText->SetText(std::to_string(cars.maxCarTradePrice));
+    minPriceText->SetText(Digits::Grouped(least));
+    maxPriceText->SetText(Digits::Grouped(cars.maxCarTradePrice));
     carNameText->SetText(cars.ModelName(carData.carID));
     sellerText->SetText(seller.Nick);
     priceSlider->SetValue(static_cast<float>(least));
     SetCost(static_cast<float>(least));
-    balanceText->SetText(std::to_string(Wallet().Gold()));
+    balanceText->SetText(Digits::Grouped(Wallet().Gold()));
 }
 
 void PurchaseCarOfferDialog::OnFrame() {
     _nextBalance -= Time::UnscaledDelta();
     if (_nextBalance > 0) return;
     _nextBalance = 1;
-    balanceText->SetText(std::to_string(Wallet().Gold()));
+    balanceText->SetText(Digits::Grouped(Wallet().Gold()));
 }
 
 void PurchaseCarOfferDialog::SetCost(float value) {
-    priceText->SetText(fmt::format("{}", value));
+    priceText->SetText(Digits::Grouped(value));
     cost = static_cast<int>(std::trunc(value));
 }
 
@@ -65,7 +66,7 @@ void MessageWithBalanceDialog::OnOpen(const Params& param) {
         "You sent <color=#FFF078FF> {0} GOLD </color> for a purchase offer. You can return it back in car trading "
         "window if change your mind to buy. ",
         param.GetText(0));
-    balanceText->SetText(std::to_string(Wallet().Gold()));
+    balanceText->SetText(Digits::Grouped(Wallet().Gold()));
 }
 
 } // namespace rz

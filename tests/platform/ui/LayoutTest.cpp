@@ -34,6 +34,10 @@ TEST_F(LayoutTest, PlacesAWidgetByTheRulesOfItsParent) {
          "650 70 630 50"},
         {R"(<Grid rows="2" cellWidth="90" cellHeight="50" gap="10"><Widget/><Widget/><Widget name="A"/></Grid>)",
          "100 0 90 50"},
+        {R"(<Grid columns="3" square="true" cellWidth="200" gap="20"><Widget/><Widget/><Widget/><Widget name="A"/></Grid>)",
+         "320 220 200 200"},
+        {R"(<Grid columns="2" square="true" cellWidth="900" gap="0"><Widget/><Widget name="A"/></Grid>)",
+         "640 0 640 640"},
         {R"(<Widget width="200" height="100" scale="2" position="10 0 0"><Widget name="A" width="50%"/></Widget>)",
          "550 260 200 200"},
         {R"(<Column anchor="top" width="100" gap="0"><Widget height="100"/>

@@ -48,6 +48,7 @@ void AccessoriesEditDialog::OnOpen(const Params& param) {
     // Painted first, since the painter would dress the blink in the part's own material.
     const std::optional<AccessoriesTransform>& link = Accessories().selectedAccesoriesTransform;
     _fresh = currentState == 0 && link;
+    _unbuildable = !link;
     if (_fresh) AccessoriesManager::Highlight(*link, true);
     bedButton->SetActive(bool(car.attachedAccessoriesContent));
     _underside->flipped.Subscribe(this, &AccessoriesEditDialog::TurnOver);
@@ -84,6 +85,7 @@ void AccessoriesEditDialog::UpdateCheckmarks() {
     checkBoxBed->SetActive(link && link->data.bed);
     static constexpr const char* hints[] = {"Drag an arrow to move it", "Drag a ring to turn it",
                                             "Drag a handle to stretch it", "Choose what the handles do"};
+    if (_unbuildable) return _hint->SetTranslated("This game has no model of it: it can only be removed");
     _hint->SetTranslated(_fresh && currentState == 0 ? "It is inside the car: drag an arrow to bring it out"
                                                      : hints[std::clamp(currentState, 0, 3)]);
 }
@@ -142,8 +144,9 @@ void AccessoriesEditDialog::Copy() {
 
 void AccessoriesEditDialog::RemoveAccessories() {
     EndFresh();
-    if (const auto& link = Accessories().selectedAccesoriesTransform)
-        Accessories().RemoveAccessoriesByID(link->data.uID);
+    // One that cannot be shown has no link, and goes by the record that the editor was opened with.
+    const auto& link = Accessories().selectedAccesoriesTransform;
+    Accessories().RemoveAccessoriesByID(link ? link->data.uID : data.uID);
     BackButtonActions();
 }
 

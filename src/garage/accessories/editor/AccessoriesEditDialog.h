@@ -45,6 +45,8 @@ private:
     bool isShowMaterials = false;
     // A new part that has not been moved yet, and blinks.
     bool _fresh = false;
+    // Its model is missing, so it has no link and nothing to edit.
+    bool _unbuildable = false;
     Ref<SceneObject> moveCheckmark, rotateCheckmark, scaleCheckmark, cameraLockCheckmark;
     Ref<SceneObject> bedButton, checkBoxBed, mirrorCheck, materialsPanel, _materialsCheck;
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
@@ -57,7 +59,7 @@ private:
                          (),
                          (data, currentState, isLockedCamera, isShowMaterials, moveCheckmark, rotateCheckmark,
                           scaleCheckmark, cameraLockCheckmark, bedButton, checkBoxBed, mirrorCheck, materialsPanel,
-                          _materialsCheck, checkmarksCarMaterial, _hint, _underside, _fresh))
+                          _materialsCheck, checkmarksCarMaterial, _hint, _underside, _fresh, _unbuildable))
 };
 
 } // namespace rz

@@ -17,6 +17,9 @@
 namespace rz {
 namespace {
 
+// At 0 the parts could not be shown, so neither a step nor a typed number goes nearer to it than this.
+constexpr float smallestScale = 0.1f;
+
 AccessoriesManager& Accessories() {
     return *AccessoriesManager::ins;
 }
@@ -73,18 +76,24 @@ void AccessoriesGroupEditDialog::ChangeMoveGroupState(int state) {
     UpdateCheckmarks();
 }
 
-// Below zero it mirrors them.
+// A typed number below zero mirrors them; a step stops short of zero on either side.
 void AccessoriesGroupEditDialog::StepScale(float step) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
     if (!rotator || currentState != 2) return;
-    rotator->SetLocalScale(rotator->LocalScale() + Vector3(step));
-    scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", rotator->LocalScale().x));
+    const float scale = rotator->LocalScale().x;
+    float stepped = scale + step;
+    if (std::abs(stepped) < smallestScale - 1e-4f || (stepped > 0) != (scale > 0)) {
+        stepped = std::copysign(smallestScale, scale);
+    }
+    rotator->SetLocalScale(Vector3(stepped));
+    scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", stepped));
 }
 
 void AccessoriesGroupEditDialog::OnChangeScaleInput(const std::string& text) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
     const std::optional<float> value = Text::ToNumber<float>(Text::Trim(text));
-    if (!rotator || currentState != 2 || !value || !std::isfinite(*value) || *value == 0) return;
+    if (!rotator || currentState != 2 || !value || !std::isfinite(*value)) return;
+    if (std::abs(*value) < smallestScale) return;
     rotator->SetLocalScale(Vector3(*value));
 }
 

@@ -1,5 +1,6 @@
 #include "garage/decals/lists/AddNewDecalButton.h"
 
+#include "app/utilities/Digits.h"
 #include "garage/decals/lists/AddNewDecalDialog.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,7 @@ RZ_COMPONENT(AddNewDecalButton);
 void AddNewDecalButton::Init(const ShopDecalData& entry, int cost) {
     decal = entry;
     decal.GetSprite().ShowIn(*image);
-    _cost->SetText(std::to_string(cost));
+    _cost->SetText(Digits::Grouped(cost));
 }
 
 void AddNewDecalButton::OnClick() {

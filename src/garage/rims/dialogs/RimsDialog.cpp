@@ -50,6 +50,8 @@ void RimsDialog::OnOpen(const Params&) {
     LoadCreatedRims();
     Rims().ShowCar();
     GarageCameraAnimations::ins->PlayDetailsTuningAnimation(TuningDetailStates::RIMS);
+    const TuningRange& sizes = TuningRangeOf("rimsSize");
+    _size->SetRange(sizes.least, sizes.most);
     _size->SetValueWithoutNotify(CarSettings::RimsSizeOr(TunedBuild().rimsSize, 0.2f));
 }
 
