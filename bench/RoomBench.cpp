@@ -72,6 +72,8 @@ public:
     int Drive(double seconds) {
         const auto start = steady_clock::now();
         const int sendsBetweenPings = static_cast<int>(2 / RoomClient::SendSeconds);
+        // The game's link says every second that it is still there.
+        const int sendsBetweenSigns = static_cast<int>(1 / RoomClient::SendSeconds);
         int arrived = 0;
         for (int send = 0; send * RoomClient::SendSeconds < seconds; ++send) {
             const std::string state = StateAt(send * RoomClient::SendSeconds);
@@ -79,6 +81,7 @@ public:
             for (UdpHost& socket : _sockets) {
                 for (int peer = 0; peer < _each; ++peer) {
                     socket.Send(peer, state, Delivery::Unreliable);
+                    if ((send + 3 * player) % sendsBetweenSigns == 0) socket.Send(peer, Message(Request::Sync));
                     if ((send + 7 * player++) % sendsBetweenPings != 0) continue;
                     socket.Send(peer, Message(Request::SetProperty, "Ping", PacketValue(send)));
                     socket.Send(peer, Message(Request::Sync));
@@ -112,7 +115,15 @@ private:
         return states;
     }
 
-    server::Relay _relay{{"127.0.0.1", 0}};
+    // Every player is on this machine's one address, and silent while the others arrive.
+    static server::RelayLimits Limits() {
+        server::RelayLimits limits = server::RelayLimits::Of({});
+        limits.placesPerAddress = 1024;
+        limits.silentSeconds = 600;
+        return limits;
+    }
+
+    server::Relay _relay{{"127.0.0.1", 0}, Limits()};
     int _each;
     std::deque<UdpHost> _sockets;
 };

@@ -45,7 +45,7 @@ void ReadValues(std::string_view bytes) {
 } // namespace
 
 void RoomPackets(std::string_view bytes) {
-    server::Relay relay({"127.0.0.1", 0}, false);
+    server::Relay relay({"127.0.0.1", 0}, server::RelayLimits::Of({}), false);
     Playback<CarState> playback;
     PacketReader script(bytes);
     try {

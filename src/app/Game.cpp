@@ -30,7 +30,9 @@ Game::~Game() = default;
 
 void Game::FindServer() {
     if (_options.server.empty()) {
-        _server = std::make_unique<server::Server>(server::ServerOptions{_options.engine.dataFolder / "server"});
+        _server = std::make_unique<server::Server>(
+            server::ServerOptions{.folder = _options.engine.dataFolder / "server", .setAsideDamaged = true});
+        Service<DamagedServerFiles>().setAside = _server->SetAside();
         Web::SetHome({_server->Url(), "built-in", _server->CertificatePem()});
         Reachability::FollowSystem({});
         return;

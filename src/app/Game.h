@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 #include "platform/storage/FolderLock.h"
@@ -18,6 +19,11 @@ struct GameOptions {
     // A PEM file with that server's certificate.
     Path trust;
     bool offline = false;
+};
+
+// The files of the built-in server that this start found damaged and set aside, so that the player can be told.
+struct DamagedServerFiles {
+    std::vector<Path> setAside;
 };
 
 // One run of the whole game, from its first scene on; the program that makes it runs the frames. Throws an Error

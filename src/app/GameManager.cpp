@@ -99,14 +99,17 @@ void GameManager::CheckLastLanunch() {
 }
 
 void GameManager::LoadBackup(const std::string& backupName) {
-    Dialogs().OpenWith<AreYouSureDialogTriple>("Are you sure you want to load this save?", [backupName] {
-        if (!Guard([&] { LocalBackupsCreator::LoadBackup(backupName); })) {
-            return UIManager::ins->ShowErrorMessage("This backup cannot be read. Nothing has changed.");
-        }
-        CarManager::ins->ShowGarageAgain();
-        Dialogs().CloseAllDialogs();
-        Dialogs().Open<MainMenuDialog>();
-    });
+    Dialogs().OpenWith<AreYouSureDialogTriple>("Are you sure you want to load this save?",
+                                               [this, backupName] { RestoreBackup(backupName); });
+}
+
+void GameManager::RestoreBackup(const std::string& backupName) {
+    if (!Guard([&] { LocalBackupsCreator::LoadBackup(backupName); })) {
+        return UIManager::ins->ShowErrorMessage("This backup cannot be read. Nothing has changed.");
+    }
+    CarManager::ins->ShowGarageAgain();
+    Dialogs().CloseAllDialogs();
+    Dialogs().Open<MainMenuDialog>();
 }
 
 void GameManager::ShowFPS(bool isShowingFPS) {

@@ -37,6 +37,8 @@ public:
     void CheckLastLanunch();
     // Asks first.
     void LoadBackup(const std::string& backupName);
+    // Without asking, then shows the main menu; a backup that cannot be read changes nothing, and says so.
+    void RestoreBackup(const std::string& backupName);
 
     void ShowFPS(bool isShowingFPS);
     void GraphicSettingsChanged() { OnChangeGraphicsSettings.Raise(); }

@@ -1,7 +1,6 @@
 #include "app/MainBootstrapper.h"
 
 #include "app/GameManager.h"
-#include "app/UIManager.h"
 #include "app/dialogs/DialogManager.h"
 #include "app/locators/AssistantLocator.h"
 #include "app/locators/ManagerLocator.h"
@@ -9,10 +8,10 @@
 #include "app/menu/SequrityTermsDialog.h"
 #include "app/navigation/LoadingView.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/start/SetAsideNotice.h"
 #include "data/settings/SettingsAssistant.h"
 #include "data/settings/SettingsManager.h"
 #include "economy/wallet/CreditsManager.h"
-#include "platform/preferences/Preferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -97,14 +96,8 @@ void MainBootstrapper::Delayed() {
         Settings().FirstPrize.Set(false);
     }
     if (!Settings().isAcceptedTerms.Get()) Dialogs().Open<SequrityTermsDialog>();
-    if (Settings().IsFirstRun.Get()) {
-        GiveStartingBalance();
-        if (Service<Preferences>().DamagedFile()) {
-            UIManager::ins->ShowErrorMessage(
-                "Your saved progress was damaged and has been set aside. You can restore a backup or a cloud save in "
-                "the settings.");
-        }
-    }
+    if (Settings().IsFirstRun.Get()) GiveStartingBalance();
+    TellWhatWasSetAside();
     GameManager::ins->ShowFPS(Settings().isShowingFPS.Get());
 }
 

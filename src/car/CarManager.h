@@ -80,9 +80,10 @@ public:
     // One that was bought from another player.
     void GetFreeCar(const CarData& carData, bool goToGarage);
     // Adds the model's stock car once that has loaded, whatever the scene. `settle`, such as taking a price, is stored
-    // together with it and may refuse it. One of the other two follows.
+    // together with it and may refuse it. One of the other two follows, or `unbuildable` in place of `failed` and its
+    // message when the bundles have no such model, so that trying again cannot help.
     void GiveCarById(const std::string& carID, Action succes = {}, Action failed = {},
-                     std::function<bool()> settle = {});
+                     std::function<bool()> settle = {}, Action unbuildable = {});
     // Both also forget the last hopping record.
     void SellCar(const std::string& garageId, int goldCost);
     void RemoveCar(const std::string& garageId);

@@ -8,6 +8,7 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/SyncManager.h"
 #include "economy/wallet/ICreditsManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/templates/Template.h"
@@ -45,7 +46,8 @@ void CarManager::GetFreeCar(const CarData& carData, bool goToGarage) {
     SyncManager::ins->Autosync(false);
 }
 
-void CarManager::GiveCarById(const std::string& carID, Action succes, Action failed, std::function<bool()> settle) {
+void CarManager::GiveCarById(const std::string& carID, Action succes, Action failed, std::function<bool()> settle,
+                             Action unbuildable) {
     const auto fail = [=](const std::string& reason) {
         Log::Error("Cannot give the car \"{}\": {}", carID, reason);
         UIManager::ins->ShowErrorMessage("The car could not be delivered.");
@@ -66,10 +68,20 @@ void CarManager::GiveCarById(const std::string& carID, Action succes, Action fai
         UIManager::ins->Changed();
         if (const Action& done = settled ? succes : failed) done();
     };
-    if (!Text::IsPlainName(carID)) return fail("There is no such model");
+    const std::string address = fmt::format("Bundles/Cars/{}.xml", carID);
     BundlesBootstraper::ins->GetResources();
+    if (!Text::IsPlainName(carID) || !Resources::Exists(address)) {
+        if (!unbuildable) return fail("There is no such model");
+        Log::Warning("Cannot give the car \"{}\": the bundles have no such model", carID);
+        return unbuildable();
+    }
     // Not a CarFabric, which would go with the scene.
-    Template::LoadInBackground(this, fmt::format("Bundles/Cars/{}.xml", carID), give, fail);
+    BundlesBootstraper::ins->LoadRepairing(
+        this, address,
+        [this, address, give](BundlesBootstraper::Failed failed) {
+            Template::LoadInBackground(this, address, give, failed);
+        },
+        fail);
 }
 
 void CarManager::SellCar(const std::string& garageId, int goldCost) {

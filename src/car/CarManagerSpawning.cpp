@@ -1,5 +1,6 @@
 #include "car/CarManager.h"
 
+#include "app/UIManager.h"
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "car/vehicle/CarInput.h"
@@ -42,7 +43,12 @@ void CarManager::SpawnCar(Vector3 spawnPos, const std::string& carID, std::optio
         if (onShown) onShown(car);
         OnCarShown.Raise();
     };
-    _pendingCar = CarFabric(carID, show, [this] { OnCarLoadFailed.Raise(); });
+    _pendingCar = CarFabric(carID, show, [this] {
+        if (UIManager::ins)
+            UIManager::ins->ShowErrorMessage(
+                "This car could not be loaded. Start the game again while online to fetch it anew.");
+        OnCarLoadFailed.Raise();
+    });
 }
 
 void CarManager::SpawnCurrentCarOnLocation(Vector3 spawnPos, Quaternion carRotation, bool blockControll,

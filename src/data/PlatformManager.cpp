@@ -3,11 +3,13 @@
 #include "app/Version.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/menu/OldVersionDialog.h"
+#include "app/menu/SequrityTermsDialog.h"
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/records/SimpleCarData.h"
 #include "data/files/DataFilesLoader.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/GameVersion.h"
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
@@ -20,6 +22,12 @@ namespace {
 
 void SyncAtStart() {
     if (!Settings().SimpleGarageCarsList.Get().empty()) SyncManager::ins->Autosync(true);
+}
+
+// Only a version that reads as one, and is above this build's, asks for an update.
+bool IsNewerThanThisBuild(std::string_view named) {
+    const auto newest = ParseGameVersion(named);
+    return newest && *newest > ParseGameVersion(Version::Game).value();
 }
 
 } // namespace
@@ -54,10 +62,14 @@ void PlatformManager::CheckGameVersionAndLoadData() {
 void PlatformManager::GetCurrentGameVersionCode(Action succes) {
     PhpRequest<std::string>("CurrentGameVersion")
         .Repeatable()
-        .WhenSuccess([succes](const std::string& reply) {
+        .WhenSuccess([this, succes](const std::string& reply) {
             const std::string_view current = Text::Trim(reply);
             Log::Info("ApplicationVersion : {} request version  : {}", Version::Game, current);
-            if (current != Version::Game) return Dialogs().OpenWith<OldVersionDialog>(current);
+            if (IsNewerThanThisBuild(current)) {
+                SequrityTermsDialog::AfterAccepted(
+                    this, [newest = std::string(current)] { Dialogs().OpenWith<OldVersionDialog>(newest); });
+                return;
+            }
             if (succes) succes();
         })
         .Execute(this);

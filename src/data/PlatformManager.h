@@ -13,7 +13,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    // Opens the old-version window instead of calling back when the backend names another version.
+    // Opens the old-version window, once the terms are accepted, instead of calling back when the backend names a
+    // newer version.
     void GetCurrentGameVersionCode(Action succes);
     // Uploads the last hopping record alone, if there is one.
     void SyncLastHopping(Action callbackSucces);

@@ -22,6 +22,11 @@ Path DefaultDataFolder() {
     return Path(home) / ".local/share/ruziruza";
 }
 
+// A full disk under the error stream must not end the game: fmt would throw where this only fails.
+void PrintWhy(const std::exception& exception) {
+    std::fprintf(stderr, "ruziruza: %s\n", exception.what());
+}
+
 void Play(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     Screen::Open();
@@ -49,7 +54,7 @@ int main(int argc, char** argv) {
         if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
         game = std::make_unique<Game>(options);
     } catch (const std::exception& exception) {
-        fmt::print(stderr, "ruziruza: {}\n", exception.what());
+        PrintWhy(exception);
         // The player reads why in the window, unless there is none to show.
         try {
             if (!options.engine.dataFolder.empty()) Play(*StartFailure::Tell(options.engine, exception));
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
     try {
         Play(game->GetEngine());
     } catch (const std::exception& exception) {
-        fmt::print(stderr, "ruziruza: {}\n", exception.what());
+        PrintWhy(exception);
         return 1;
     }
     return 0;

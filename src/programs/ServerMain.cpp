@@ -44,7 +44,8 @@ void Serve(const ServerOptions& options) {
 
 void Operate(const ServerOptions& options, std::vector<std::string> words) {
     if (!std::filesystem::is_directory(options.folder)) throw Error("There is no folder {}", options.folder.string());
-    Site site(options.folder, options.contentFolder, {});
+    Site site(options.folder, options.contentFolder,
+              options.bundleFolder.empty() ? options.contentFolder / "host" : options.bundleFolder);
     fmt::print("{}\n", RunCommand(site, std::move(words)));
 }
 
@@ -59,13 +60,14 @@ int main(int argc, char** argv) try {
     const auto add = [&](std::string_view name, std::string_view help) {
         CLI::App* command = app.add_subcommand(std::string(name), std::string(help));
         command->add_option("--dir", options.folder, "The server's folder")->required()->type_name("DIR");
+        // The commands check the dealer's list and the codes against them.
+        command->add_option("--bundles", options.bundleFolder, "Other bundles than the build's own")->type_name("DIR");
         return command;
     };
 
     CLI::App* serve = add("serve", "Serves until it is interrupted");
     serve->add_option("--listen", address, "Port 0 is any free one")->type_name("HOST:PORT")->capture_default_str();
     serve->add_option("--name", options.names, "A host name or address that players reach it by")->type_name("NAME");
-    serve->add_option("--bundles", options.bundleFolder, "Other bundles than the build's own")->type_name("DIR");
 
     std::vector<Command> commands = Registered<Command>();
     std::ranges::sort(commands, {}, &Command::name);

@@ -23,10 +23,12 @@ struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : name(NamesOf(options).front()),
           site(options.folder, options.contentFolder,
-               options.bundleFolder.empty() ? options.contentFolder / "host" : options.bundleFolder),
+               options.bundleFolder.empty() ? options.contentFolder / "host" : options.bundleFolder,
+               options.setAsideDamaged),
           regions(site, {options.host, options.port}),
           router(site),
-          certificate(ProvideCertificate(options.folder, NamesOf(options))),
+          certificate(ProvideCertificate(options.folder, NamesOf(options),
+                                         options.setAsideDamaged ? &certificateSetAside : nullptr)),
           host(options.host, options.port, certificate,
                {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}, site.config) {
         if (options.startRelay) regions.List();
@@ -36,6 +38,7 @@ struct Server::Parts {
     Site site;
     Regions regions;
     Router router;
+    std::vector<Path> certificateSetAside;
     CertificateFiles certificate;
     HttpsHost host;
 };
@@ -56,6 +59,12 @@ std::string Server::CertificatePem() const {
 
 Site& Server::GetSite() {
     return _parts->site;
+}
+
+std::vector<Path> Server::SetAside() const {
+    std::vector<Path> files = _parts->site.setAside;
+    files.insert(files.end(), _parts->certificateSetAside.begin(), _parts->certificateSetAside.end());
+    return files;
 }
 
 } // namespace rz::server

@@ -22,6 +22,9 @@ struct ServerOptions {
     Path bundleFolder;
     // Otherwise the relay starts when a player first looks for rooms.
     bool startRelay = false;
+    // For the game's own server, whose files nobody tends: a damaged database or certificate is set aside, and a
+    // new one made, instead of stopping the start.
+    bool setAsideDamaged = false;
 };
 
 // The web backend, the accounts, the bundle host and the room relay. It serves on threads of its own from its making to
@@ -35,6 +38,8 @@ public:
     std::string Url() const;
     std::string CertificatePem() const;
     Site& GetSite();
+    // Where the damaged files that this start set aside now lie.
+    std::vector<Path> SetAside() const;
 
 private:
     struct Parts;

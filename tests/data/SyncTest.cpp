@@ -104,8 +104,11 @@ TEST_F(SyncDataSetTest, StrayFilesStopNeitherThePurgeNorTheList) {
     EXPECT_THROW(LoadBackup("../login.json"), Error);
 
     Dialogs().Open("LocalBackupsDialog", false, {}, {});
-    playtest::Player().Play(R"(expect value LocalBackupsDialog.content.children == 1
-                               expect value BackupItemView.levelText == "1")");
+    // The damaged one is listed too, for what it is.
+    playtest::Player().Play(R"(expect value LocalBackupsDialog.content.children == 2
+                               expect value BackupItemView.levelText == "1"
+                               expect value BackupItemView#2._damaged.active == true
+                               expect value BackupItemView#1._damaged.active == false)");
 }
 
 TEST(GameVersionTest, ComparesNumberByNumber) {

@@ -9,6 +9,7 @@ namespace rz {
 namespace {
 
 using namespace RoomProtocol;
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -56,7 +57,7 @@ TEST_F(RelayTest, ARoomTakesOnlyThoseWithItsKeyAndVersionUpToItsLimit) {
 }
 
 TEST_F(RelayTest, WhatIsPassedOnCarriesItsTrueSenderAndALatecomerSeesWhatIsThere) {
-    const RoomValues record{std::string(300'000, 'x')};
+    const RoomValues record{std::string(200'000, 'x')};
     ana.Create("Lot");
     ana.Send(Request::SetProperty, "spawn", PacketValue(3));
     ana.Send(Request::Instantiate, 1, "Car", record);
@@ -118,6 +119,204 @@ TEST_F(RelayTest, RubbishAndFloodsCostOnlyTheirSenderTheConnection) {
     ana.Heard();
     ana.Send(Request::Call, Everyone, 0, 2, "Hello", RoomValues());
     EXPECT_THAT(ana.Heard(), Contains(Message(Notice::Called, 1, 0, 2, "Hello", RoomValues())));
+}
+
+TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Location() / Config::FileName,
+                 "rooms.placesPerAddress = 3\nrooms.silentSeconds = 0\nrooms.propertyBytes = 700\n"
+                 "rooms.objectBytes = 9000\nrooms.queueBytes = -5\nrooms.listBytesPerSecond = 1234\n");
+    const server::RelayLimits limits = server::RelayLimits::Of(Config(folder.Location()));
+    EXPECT_EQ(limits.placesPerAddress, 3);
+    EXPECT_EQ(limits.silentSeconds, 1);
+    EXPECT_EQ(limits.propertyBytes, 700u);
+    EXPECT_EQ(limits.objectBytes, 9000u);
+    EXPECT_EQ(limits.queueBytes, 1u);
+    EXPECT_EQ(limits.listBytesPerSecond, 1234u);
+}
+
+// Limits small enough to meet in a test.
+server::RelayLimits SmallLimits() {
+    server::RelayLimits limits = server::RelayLimits::Of({});
+    limits.placesPerAddress = 4;
+    limits.silentSeconds = 2;
+    limits.propertyBytes = 64;
+    limits.objectBytes = 4096;
+    limits.queueBytes = 64 << 10;
+    // About two rooms of the list below in each notice.
+    limits.listBytesPerSecond = 200;
+    return limits;
+}
+
+// A client from another address of this machine, which answers the relay only when it is polled.
+class BareClient {
+public:
+    // With its connection made, or refused.
+    BareClient(const UdpAddress& relay, const std::string& from) : _socket(1, LongestPacket, UdpAddress{from, 0}) {
+        _peer = _socket.Connect(relay);
+        first = Next();
+    }
+
+    template <class... Fields>
+    void Send(Request kind, const Fields&... fields) {
+        _socket.Send(_peer, Message(kind, fields...));
+        _socket.Flush();
+    }
+
+    // The first happening, for up to five seconds.
+    std::optional<UdpHost::Happening> Next() {
+        for (int tries = 0; tries < 1000; ++tries, _socket.Wait(5)) {
+            if (auto happening = _socket.Poll()) return happening;
+        }
+        return {};
+    }
+
+    bool Hears(const std::string& notice) {
+        while (const auto happening = Next()) {
+            if (happening->bytes == notice) return true;
+        }
+        return false;
+    }
+
+    std::optional<UdpHost::Happening> first;
+
+private:
+    UdpHost _socket;
+    UdpHost::Peer _peer;
+};
+
+class RelayLimitsTest : public LoggingTest {
+protected:
+    static std::string Refused(Refusal why) { return Message(Notice::Refused, static_cast<int>(why)); }
+
+    server::Relay relay{{"127.0.0.1", 0}, SmallLimits()};
+    const UdpAddress address{"127.0.0.1", relay.Port()};
+    TestPeer ana{address};
+    TestPeer bob{address};
+};
+
+TEST_F(RelayLimitsTest, PastALimitARequestIsRefusedAndNotPassedOn) {
+    ana.Create("Lot");
+    bob.Join("Lot", "", "Bob");
+    ana.Heard();
+    bob.Heard();
+    const std::string longText(80, 'x');
+    const std::vector<std::string> tooLarge{
+        Message(Request::SetProperty, "Ping", PacketValue(longText)),
+        Message(Request::Instantiate, 1, "Car", RoomValues{std::string(5000, 'x')}),
+    };
+    for (const std::string& request : tooLarge) {
+        ana.SendBytes(request);
+        EXPECT_THAT(ana.Heard(), ElementsAre(Refused(Refusal::TooLarge))) << request.size();
+        EXPECT_THAT(bob.Heard(), IsEmpty()) << request.size();
+    }
+    ana.Send(Request::SetProperty, "Ping", PacketValue(std::string(40, 'x')));
+    ana.Send(Request::Instantiate, 1, "Car", RoomValues{std::string(4000, 'x')});
+    EXPECT_THAT(ana.Heard(), IsEmpty());
+    EXPECT_THAT(bob.Heard(),
+                ElementsAre(Message(Notice::Property, 1, "Ping", PacketValue(std::string(40, 'x'))),
+                            Message(Notice::Instantiated, 1, 1, "Car", RoomValues{std::string(4000, 'x')})));
+
+    TestPeer carl(address);
+    for (const auto& [listed, unlisted] :
+         {std::pair{RoomProperties{{"k", longText}}, RoomProperties()},
+          std::pair{RoomProperties{{"k", std::string(30, 'x')}}, RoomProperties{{"location", std::string(30, 'x')}}}}) {
+        carl.Create("Big", 8, listed, unlisted);
+        EXPECT_THAT(carl.Heard(), ElementsAre(Refused(Refusal::TooLarge)));
+    }
+    carl.Join("Big");
+    EXPECT_THAT(carl.Heard(), ElementsAre(Refused(Refusal::NoSuchRoom)));
+}
+
+TEST_F(RelayLimitsTest, AnAddressHoldsOnlyItsPlacesAndAnotherStillGetsIn) {
+    std::optional<TestPeer> carl(address), dan(address);
+    TestPeer fifth(address);
+    EXPECT_TRUE(fifth.link.IsBroken());
+    EXPECT_THAT(TakeLog(), Contains(testing::HasSubstr("no more connections from this address")));
+
+    BareClient elsewhere(address, "127.0.0.2");
+    ASSERT_EQ(elsewhere.first->kind, UdpHost::Happening::Kind::Connected);
+    elsewhere.Send(Request::Hello, "v1.0.4");
+    EXPECT_TRUE(elsewhere.Hears(Message(Notice::Welcome)));
+
+    BareClient refused(address, "127.0.0.1");
+    std::optional<UdpHost::Happening> happening;
+    while ((happening = refused.Next()) && happening->kind != UdpHost::Happening::Kind::Disconnected) {
+    }
+    ASSERT_TRUE(happening);
+    EXPECT_EQ(happening->reason, static_cast<int>(Refusal::Busy));
+
+    // A place that is given up is free at once for another.
+    dan.reset();
+    std::this_thread::sleep_for(100ms);
+    TestPeer sixth(address);
+    sixth.Create("Lot");
+    EXPECT_FALSE(sixth.link.IsBroken());
+}
+
+TEST_F(RelayLimitsTest, ASilentConnectionGivesItsPlaceUpThoughItAcknowledges) {
+    ana.Create("Lot");
+    BareClient silent(address, "127.0.0.2");
+    silent.Send(Request::Hello, "v1.0.4");
+    silent.Send(Request::JoinRoom, "Ghost", "Lot", "");
+    EXPECT_TRUE(ana.Hears(Message(Notice::PlayerJoined, 2, "Ghost")));
+    std::optional<UdpHost::Happening> happening;
+    while ((happening = silent.Next()) && happening->kind != UdpHost::Happening::Kind::Disconnected) {
+    }
+    EXPECT_TRUE(happening);
+    EXPECT_TRUE(ana.Hears(Message(Notice::PlayerLeft, 2)));
+
+    // The game's own connection says it is there, and outlives it.
+    EXPECT_FALSE(ana.link.IsBroken());
+    EXPECT_FALSE(bob.link.IsBroken());
+}
+
+TEST_F(RelayLimitsTest, AClientThatCannotKeepUpIsDroppedNotQueuedFor) {
+    ana.Create("Lot");
+    BareClient sleeper(address, "127.0.0.2");
+    sleeper.Send(Request::Hello, "v1.0.4");
+    sleeper.Send(Request::JoinRoom, "Sleeper", "Lot", "");
+    ASSERT_TRUE(sleeper.Hears(
+        Message(Notice::Joined, 2, RoomProperties(), 1, "Host", RoomProperties(), 2, "Sleeper", RoomProperties())));
+    ana.Heard();
+    // It takes nothing more from now on.
+    for (int i = 0; i < 40; ++i)
+        ana.link.Send(Message(Request::Call, Everyone, 0, 2, "Chat", RoomValues{std::string(1900, 'x')}));
+    EXPECT_THAT(ana.Heard(), Contains(Message(Notice::PlayerLeft, 2)));
+    ana.Send(Request::Call, Everyone, 0, 2, "Chat", RoomValues{std::string("still here")});
+    EXPECT_THAT(ana.Heard(),
+                ElementsAre(Message(Notice::Called, 1, 0, 2, "Chat", RoomValues{std::string("still here")})));
+}
+
+TEST_F(RelayLimitsTest, TheLobbyHearsOnlyWhatChangedAShareAtATime) {
+    // What the room lists among them said of the rooms, one after another, once the relay has had time to say all.
+    const auto changes = [](TestPeer& peer) {
+        std::this_thread::sleep_for(1s);
+        std::string entries;
+        for (const std::string& notice : peer.Heard()) {
+            PacketReader reader(notice);
+            if (reader.Number() != static_cast<int>(Notice::RoomList)) continue;
+            reader.Number();
+            entries += reader.TakeRest();
+        }
+        return entries;
+    };
+    const RoomProperties listed{{"note", std::string(40, 'x')}};
+    TestPeer carl(address), dan(address);
+    ana.Create("Delta", 8, listed);
+    bob.Create("Bravo", 4, listed);
+    dan.Create("Charlie", 8, listed);
+
+    carl.Send(Request::JoinLobby);
+    EXPECT_TRUE(carl.Hears(Message(Notice::RoomList, 1, "Bravo", 1, 4, listed, "Charlie", 1, 8, listed)));
+    EXPECT_TRUE(carl.Hears(Message(Notice::RoomList, 1, "Delta", 1, 8, listed)));
+
+    ana.Send(Request::LeaveRoom);
+    EXPECT_EQ(changes(carl), (PacketWriter() << "Delta" << 0 << 0 << RoomProperties()).bytes);
+    bob.Send(Request::LeaveRoom);
+    bob.Join("Charlie", "", "Bob");
+    EXPECT_EQ(changes(carl),
+              (PacketWriter() << "Bravo" << 0 << 0 << RoomProperties() << "Charlie" << 2 << 8 << listed).bytes);
 }
 
 } // namespace

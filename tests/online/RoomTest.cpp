@@ -172,6 +172,37 @@ TEST_F(RoomTest, RoomsThatCannotBeEnteredSayWhy) {
     EXPECT_EQ(Rooms().State(), RoomClientState::Disconnected);
 }
 
+// The relay sends only what changed; the open lobby keeps the rooms in the order of their names.
+TEST_F(RoomTest, TheOpenLobbyFollowsTheRoomsAsTheyComeAndGo) {
+    const RoomProperties listed{{"bundleVersion", "1.0.4"s}};
+    const UdpAddress relay = *Rooms().regions.AddressOf("eu");
+    // The changes leave the relay on its own clock, which a script's frames outrun.
+    const auto lobbyShows = [&](std::string_view lines) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        player.Play(lines);
+    };
+    std::optional<TestPeer> avenue(relay);
+    TestPeer corso(relay), boulevard(relay);
+    corso.Create("Corso", 8, listed);
+    avenue->Create("Avenue", 8, listed);
+    lobbyShows(R"(
+        until text "Corso"
+        expect value LobbyRoomScrollItem#1.roomname == "Avenue"
+        expect value LobbyRoomScrollItem#2.roomname == "Corso")");
+    boulevard.Create("Boulevard", 8, listed);
+    peer->Join("Corso");
+    lobbyShows(R"(
+        until text "2/8"
+        expect value LobbyRoomScrollItem#2.roomname == "Boulevard")");
+    avenue.reset();
+    lobbyShows(R"(
+        until not text "Avenue"
+        expect value LobbyRoomScrollItem#1.roomname == "Boulevard"
+        expect value LobbyRoomScrollItem#2.roomname == "Corso"
+        expect value LobbyRoomScrollItem#2.playersCountText == "2/8"
+        expect not visible LobbyRoomScrollItem#3)");
+}
+
 TEST_F(RoomTest, AServiceThatCannotBeReachedLeadsBackToTheGarage) {
     player.Play(R"(
         network off

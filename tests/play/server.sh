@@ -34,7 +34,7 @@ stop_server() {
 }
 
 operate() {
-    "$bin/ruziruza-server" "$1" --dir "$work/server" "${@:2}"
+    "$bin/ruziruza-server" "$1" --dir "$work/server" ${bundles:+--bundles "$bundles"} "${@:2}"
 }
 
 play() {

@@ -63,6 +63,29 @@ TEST_F(GiftsTest, ACodePaysEachPhoneAndEachPlayerOnceAndLastsForItsUses) {
     EXPECT_EQ(Operate({"promos"}), "LOWRIDER: car Sorbet, uses left: 0\nOLD: car Hover, uses left: 1");
 }
 
+TEST_F(GiftsTest, OnlyTheUseOfACarThatCannotBeBuiltComesBackToWhoeverUsedIt) {
+    Operate({"promo", "coins", "gold", "5"});
+    Operate({"promo", "cruiser", "car", "Sorbet", "2"});
+    const auto giveBack = [&](std::string_view code, std::string_view device) {
+        return Send("ReturnPromo", {{std::string(Protocol::DeviceHeader), std::string(device)}}, std::string(code))
+            .status;
+    };
+    ASSERT_EQ(Promo("COINS", "phone").status, 200);
+    ASSERT_EQ(Promo("CRUISER", "phone").status, 200);
+    // What was paid, or can be built, stays used.
+    EXPECT_EQ(giveBack("COINS", "phone"), 409);
+    EXPECT_EQ(giveBack("CRUISER", "phone"), 409);
+
+    Files::Write(serverFolder / "list", R"([{"name":"Gumdrop","carID":"Gumdrop","moneyCost":1,"goldCost":2,)"
+                                        R"("discount":3,"unlockLevel":4,"goldForUnlockNow":5}])");
+    Operate({"dealer", serverFolder / "list"});
+    const std::tuple<const char*, const char*, int> returns[] = {
+        {"CRUISER", "tablet", 404}, {"CRUISER", "phone", 200}, {"CRUISER", "phone", 404}, {"UNHEARD", "phone", 404}};
+    for (const auto& [code, device, status] : returns)
+        EXPECT_EQ(giveBack(code, device), status) << code << " " << device;
+    EXPECT_EQ(Operate({"promos"}), "COINS: gold 5, uses left: 0\nCRUISER: car Sorbet, uses left: 2");
+}
+
 TEST_F(GiftsTest, WrongCodesAreSlowedPerDeviceAndPerAddress) {
     Operate({"promo", "right", "gold", "5", "10"});
     for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Promo(fmt::format("WRONG{}", guess), "phone").status, 404);

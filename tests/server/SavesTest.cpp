@@ -7,6 +7,13 @@ namespace {
 using SavesTest = ServerTest;
 using CatalogueTest = ServerTest;
 
+// A record of the dealer's list, whole.
+std::string Car(std::string_view model) {
+    return fmt::format(
+        R"({{"name":"{0}","carID":"{0}","moneyCost":1,"goldCost":2,"discount":3,"unlockLevel":4,"goldForUnlockNow":5}})",
+        model);
+}
+
 TEST_F(SavesTest, EachPlayerGetsBackTheirOwnLastUpload) {
     EXPECT_EQ(Ask(ana, "DownloadUserDataTest").Write(), R"({"FB_ID":"1001","GAME_VERSION":"3.3.3"})");
 
@@ -58,6 +65,25 @@ TEST_F(CatalogueTest, TheOperatorDecidesTheDealersListAndTrading) {
     EXPECT_EQ(Ask(nobody, "CheckTrading")["CarTrading"], true);
     Operate({"trading", "off"});
     EXPECT_EQ(Ask(nobody, "CheckTrading")["CarTrading"], false);
+}
+
+TEST_F(CatalogueTest, TheDealersListNamesOnlyModelsThatTheBundlesHold) {
+    Files::Write(
+        bundleFolder / "7/Android/manifest.dat",
+        R"({"version":"7","bundles":[{"name":"cars-coupe","hash":"","fileSize":0,"filename":"cars-coupe_1.bundle",)"
+        R"("assets":["Bundles/Cars/Coupe.xml","Bundles/Cars/Coupe.glb","Bundles/Cars/Parts/Wagon.xml"]}]})");
+    const HttpHeaders key{{std::string(Protocol::OperatorHeader), Operate({"operator-key"})}};
+    const Json builtIn = Ask(nobody, "GetCarShop");
+    for (const char* model : {"Wagon", "Coupe.glb", "Parts"}) {
+        const std::string list = fmt::format("[{},{}]", Car("Coupe"), Car(model));
+        const HttpResponse refused = Send("PushCarShop", key, list);
+        EXPECT_EQ(refused.status, 400) << model;
+        EXPECT_THAT(refused.body, testing::HasSubstr(fmt::format(R"(\"{}\")", model)));
+        Files::Write(serverFolder / "list", list);
+        EXPECT_THAT(FailureOf([&] { Operate({"dealer", serverFolder / "list"}); }), testing::HasSubstr(model));
+    }
+    EXPECT_TRUE(Ask(nobody, "GetCarShop") == builtIn);
+    EXPECT_EQ(Send("PushCarShop", key, fmt::format("[{}]", Car("Coupe"))).status, 200);
 }
 
 } // namespace

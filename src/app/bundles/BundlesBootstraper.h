@@ -12,9 +12,12 @@ class DownloadScreen;
 struct BundleManifest;
 
 // The one component of the first scene, which lasts for the whole run. It brings the bundles up to date and goes on
-// to "LoadingScreen"; from then on it loads what is in them. The loading half is in BundlesLoading.cpp.
+// to "LoadingScreen"; from then on it loads what is in them. The loading half is in BundlesLoading.cpp, and the
+// repair of damaged bundles in BundlesRepair.cpp.
 class BundlesBootstraper : public Component {
 public:
+    using Failed = std::function<void(const std::string& reason)>;
+
     static inline Ref<BundlesBootstraper> ins;
 
     BundlesBootstraper();
@@ -41,6 +44,10 @@ public:
     // and led back to the garage, unless `failedCallback` sees to that.
     void LoadSceneByCallback(const std::string& sceneName, Scenes::Mode mode, Owner owner = {},
                              Action sceneLoadedCallback = {}, Action failedCallback = {});
+    // Runs `load` of an address in the bundles with a failure step that fetches again every bundle whose file is
+    // not the one that the manifest describes, and then runs `load` once more, with `failed`. When none can be
+    // fetched, or no bundle holds the address, `failed` has the first reason. Both belong to `owner`.
+    void LoadRepairing(Owner owner, const std::string& address, std::function<void(Failed)> load, Failed failed);
 
 private:
     static Path BundlesFolder();
@@ -53,11 +60,24 @@ private:
     void Download(const BundleManifest& manifest);
     void Install(const BundleManifest& manifest);
     void Fail(const std::string& error);
+    void Repair(Owner owner, const std::string& reason, Action repaired, Failed failed);
+    void CheckForDamage();
+    void Repaired(const std::string& error);
+
+    struct Repairing {
+        Action repaired;
+        Failed failed;
+        std::string reason;
+    };
 
     Ref<DownloadScreen> downloadingScreen;
     // Owns the steps of one attempt, so that starting over drops them.
     std::unique_ptr<Tracked> _attempt;
     std::unique_ptr<BundleDownloader> downloader;
+    std::unique_ptr<BundleDownloader> _repairDownloader;
+    // Those that the check under way answers, and those that failed after it had begun.
+    std::vector<Repairing> _repairing;
+    std::vector<Repairing> _repairWaiting;
     std::string bundlesVersionFromServer;
     int _manifestFailures = 0;
     bool isUpdatesChecked = false;

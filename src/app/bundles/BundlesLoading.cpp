@@ -38,7 +38,9 @@ void BundlesBootstraper::LoadAsset(Owner owner, const std::string& name, std::fu
         copy.Wake();
         if (succes) succes(copy);
     };
-    Template::LoadInBackground(owner, name, place, LogLoadFailure);
+    LoadRepairing(
+        owner, name, [owner, name, place](Failed failed) { Template::LoadInBackground(owner, name, place, failed); },
+        LogLoadFailure);
 }
 
 void BundlesBootstraper::LoadMusic(Owner owner, const std::string& soundName,
@@ -51,7 +53,12 @@ void BundlesBootstraper::LoadMusic(Owner owner, const std::string& soundName,
         Log::Info("music loaded :{}", clip->name);
         if (callback) callback(std::move(clip));
     };
-    RunInBackground(owner, [address] { return AudioClip::Load(address); }, deliver, LogLoadFailure);
+    LoadRepairing(
+        owner, address,
+        [owner, address, deliver](Failed failed) {
+            RunInBackground(owner, [address] { return AudioClip::Load(address); }, deliver, failed);
+        },
+        LogLoadFailure);
 }
 
 void BundlesBootstraper::LoadSceneByCallback(const std::string& sceneName, Scenes::Mode mode, Owner owner,
@@ -67,7 +74,9 @@ void BundlesBootstraper::LoadSceneByCallback(const std::string& sceneName, Scene
         if (failedCallback) return failedCallback();
         Navigation().SceneFailed(Path(sceneName).stem());
     };
-    Scenes::Load(sceneName, mode, this, {ready, loaded, failed});
+    LoadRepairing(
+        this, sceneName, [=, this](Failed failing) { Scenes::Load(sceneName, mode, this, {ready, loaded, failing}); },
+        failed);
 }
 
 } // namespace rz

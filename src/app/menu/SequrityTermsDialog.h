@@ -11,6 +11,10 @@ public:
     void Quit();
     void BackButtonActions() override { Quit(); }
 
+    // Runs `then` once the terms are accepted and their window is gone: it covers every window, and its back key
+    // would close another one unseen.
+    static void AfterAccepted(Owner owner, Action then);
+
 private:
     BOOST_DESCRIBE_CLASS(SequrityTermsDialog, (BaseDialog), (Accept, Quit), (), ())
 };

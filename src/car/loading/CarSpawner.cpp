@@ -25,8 +25,13 @@ void CarSpawner::Init(const std::string& id, CarLoaded loadedCallback, Action fa
             Fail(exception.what());
         }
     };
-    Template::LoadInBackground(this, fmt::format("Bundles/Cars/{}.xml", carID), loaded,
-                               [this](const std::string& reason) { Fail(reason); });
+    const std::string address = fmt::format("Bundles/Cars/{}.xml", carID);
+    BundlesBootstraper::ins->LoadRepairing(
+        this, address,
+        [this, address, loaded](BundlesBootstraper::Failed failed) {
+            Template::LoadInBackground(this, address, loaded, failed);
+        },
+        [this](const std::string& reason) { Fail(reason); });
 }
 
 void CarSpawner::CancelSpawn() {

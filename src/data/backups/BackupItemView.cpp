@@ -10,13 +10,17 @@ namespace rz {
 
 RZ_COMPONENT(BackupItemView);
 
-void BackupItemView::Init(const std::string& name, const PreviewUserData& preview) {
+void BackupItemView::Init(const std::string& name, const std::optional<PreviewUserData>& preview) {
     backupName = name;
     labelText->SetText(name);
-    goldText->SetText(preview.goldCount);
-    moneyAmount->SetText(preview.moneyCount);
-    carsAmount->SetText(preview.carsAmount);
-    levelText->SetText(preview.LevelCount);
+    _preview->SetActive(preview.has_value());
+    _damaged->SetActive(!preview);
+    if (preview) {
+        goldText->SetText(preview->goldCount);
+        moneyAmount->SetText(preview->moneyCount);
+        carsAmount->SetText(preview->carsAmount);
+        levelText->SetText(preview->LevelCount);
+    }
     const DateTime time = LocalBackupsCreator::BackupTime(name).value();
     timeText->SetText(TimeText::ShortDate(time) + " - " + TimeText::ShortTime(time));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace rz {
@@ -7,10 +9,10 @@ namespace rz {
 class Label;
 struct PreviewUserData;
 
-// One snapshot in the list.
+// One snapshot in the list; one that cannot be read shows that it is damaged, and offers nothing.
 class BackupItemView : public Component {
 public:
-    void Init(const std::string& name, const PreviewUserData& preview);
+    void Init(const std::string& name, const std::optional<PreviewUserData>& preview);
     void LoadBackup();
 
 private:
@@ -20,10 +22,13 @@ private:
     Ref<Label> moneyAmount;
     Ref<Label> carsAmount;
     Ref<Label> levelText;
+    Ref<SceneObject> _preview;
+    Ref<SceneObject> _damaged;
     std::string backupName;
 
     BOOST_DESCRIBE_CLASS(BackupItemView, (Component), (LoadBackup), (),
-                         (timeText, labelText, goldText, moneyAmount, carsAmount, levelText, backupName))
+                         (timeText, labelText, goldText, moneyAmount, carsAmount, levelText, _preview, _damaged,
+                          backupName))
 };
 
 } // namespace rz

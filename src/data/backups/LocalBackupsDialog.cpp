@@ -23,12 +23,12 @@ void LocalBackupsDialog::SetupBackups(bool val) {
 
 void LocalBackupsDialog::LoadBackups() {
     for (const std::string& name : LocalBackupsCreator::BackupNames()) {
-        PreviewUserData preview;
+        // A damaged one is listed too, so that the player knows it is there and why it cannot help.
+        std::optional<PreviewUserData> preview;
         try {
             preview = LocalBackupsCreator::BackupPreview(name);
         } catch (const Error& error) {
             Log::Warning("The backup {} is damaged: {}", name, error.what());
-            continue;
         }
         Instantiate("Prefabs/Views/BackupItemView", content).GetComponent<BackupItemView>()->Init(name, preview);
         _empty->SetActive(false);

@@ -4,6 +4,7 @@
 #include "app/UIManager.h"
 #include "app/dialogs/IDialogManager.h"
 #include "app/messages/AreYouSureDialogTriple.h"
+#include "app/messages/SuccesOrErrorDialog.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
@@ -93,11 +94,18 @@ void CloudDataDialog::Upload() {
     SetWaiting(true);
     // The choice stands even if the window is closed meanwhile.
     SyncManager::ins->UploadCloudUserData([window = Ref<CloudDataDialog>(this)](bool uploaded) {
-        if (uploaded) Settings().isFirstSync.Set(false);
-        UIManager::ins->ShowMessage(uploaded ? "upload_data_succes" : "upload_data_fail");
-        if (!window) return;
-        window->SetWaiting(false);
-        if (uploaded) window->Close();
+        if (window) window->SetWaiting(false);
+        const bool noted = uploaded && Guard([] { Settings().isFirstSync.Set(false); });
+        if (uploaded && !noted) {
+            // One message that says both, in place of the one of the failed write.
+            Dialogs().Close<SuccesOrErrorDialog>();
+            UIManager::ins->ShowErrorMessage(
+                "Your progress is saved in the cloud, but this device has no storage space left to note it. Free "
+                "some space.");
+        } else {
+            UIManager::ins->ShowMessage(uploaded ? "upload_data_succes" : "upload_data_fail");
+        }
+        if (window && uploaded) window->Close();
     });
 }
 

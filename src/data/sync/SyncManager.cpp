@@ -73,16 +73,22 @@ void SyncManager::UploadCloudUserData(Outcome succes) {
 
 void SyncManager::UploadNext() {
     if (_waitingUploads.empty()) return;
-    const auto finish = [this, outcomes = std::exchange(_waitingUploads, {})](bool succeeded) {
+    const std::string set = SyncDataSet::Collect().Write();
+    const auto finish = [this, set, player = _waitingPlayer,
+                         outcomes = std::exchange(_waitingUploads, {})](bool succeeded) {
         _uploading = false;
-        if (succeeded) Guard([] { Settings().LastLocalSync.Set(Calendar::Now()); });
+        if (succeeded) {
+            // The cloud holds this set now, whatever the device manages to note of it.
+            if (player == SocialManager::PlayerID()) TemporaySaveData(set);
+            Guard([] { Settings().LastLocalSync.Set(Calendar::Now()); });
+        }
         for (const Outcome& outcome : outcomes) Tell(outcome, succeeded);
         if (!_uploading) UploadNext();
     };
     _uploading = _waitingPlayer == SocialManager::PlayerID() &&
                  PhpRequest("UploadUserData")
                      .WithTokenAndNickname()
-                     .AddBytesData(SyncDataSet::Collect().Write())
+                     .AddBytesData(set)
                      .WhenComplete([finish](const PhpReply& reply) { finish(reply.IsSuccess()); })
                      .Execute(this);
     if (!_uploading) finish(false);

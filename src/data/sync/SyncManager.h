@@ -15,7 +15,7 @@ public:
 
     static inline Ref<SyncManager> ins;
 
-    // Of the last usable download.
+    // Of what the cloud holds: the last usable download, or the last upload.
     SimpleUserData simpleUserDataCloud;
 
     void OnCreate() override;

@@ -26,7 +26,7 @@ const char* MessageOf(CurrencyItemID kind) {
 } // namespace
 
 void Give(CurrencyItemID kind, const std::string& extra, int amount, Action given, Action failed,
-          std::function<bool()> settle) {
+          std::function<bool()> settle, Action unbuildable) {
     const auto announce = [=] {
         if (kind == CAR_ITEM) SyncManager::ins->Autosync(false);
         // A car is named as the dealer names it, not by its id.
@@ -34,7 +34,7 @@ void Give(CurrencyItemID kind, const std::string& extra, int amount, Action give
         UIManager::ins->QueueMessage(Translate(MessageOf(kind), what), PictureOf(kind, extra));
         if (given) given();
     };
-    if (kind == CAR_ITEM) return CarManager::ins->GiveCarById(extra, announce, failed, settle);
+    if (kind == CAR_ITEM) return CarManager::ins->GiveCarById(extra, announce, failed, settle, unbuildable);
 
     bool paid = false;
     Settings().Transact([&] {

@@ -13,9 +13,10 @@ class Texture;
 namespace Prizes {
 
 // Gold, money, experience or the car of the model `extra`; another kind gives nothing. `settle` is stored together
-// with the prize, which it may refuse. `given` follows: for a car only once that is in the garage.
+// with the prize, which it may refuse. `given` follows: for a car only once that is in the garage. `unbuildable`, for
+// a car, as CarManager::GiveCarById has it.
 void Give(CurrencyItemID kind, const std::string& extra, int amount, Action given = {}, Action failed = {},
-          std::function<bool()> settle = {});
+          std::function<bool()> settle = {}, Action unbuildable = {});
 
 // Null for a kind that has none.
 std::shared_ptr<Texture> PictureOf(CurrencyItemID kind, const std::string& extra = {});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/GameManager.h"
+#include "app/UIManager.h"
 #include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
 #include "data/sync/SyncManager.h"
@@ -12,7 +14,9 @@
 #include "platform/json/CompleteJson.h"
 #include "platform/net/Protocol.h"
 #include "platform/scene/RegisterComponent.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
+#include "platform/translation/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 
@@ -30,6 +34,44 @@ std::string TransactionOf(const PromoCode& promo) {
         default: return "PROMO CAR" + promo.extra;
     }
 }
+
+HttpHeaders Identity() {
+    HttpHeaders identity = PhpClient::Token();
+    identity[Protocol::DeviceHeader] = Device::UniqueIdentifier();
+    return identity;
+}
+
+// A car that this game has no model for can never be built: its use goes back to the server, and once the server
+// has taken it, the code's record is settled with no car.
+void GiveBack(const std::string& key, const PromoCode& promo) {
+    // After the settling that found it, which is stored first.
+    CallAfter(GameManager::ins, 0, [key, promo] {
+        const std::string subject = "return " + key;
+        if (PendingRequests::IsWaiting(subject)) return;
+        PendingRequests::Start({.action = "ReturnPromo",
+                                .body = promo.promocode,
+                                .identity = Identity(),
+                                .context = Json::Object{{"claim", key}, {"car", promo.extra}},
+                                .list = std::string(giftsList),
+                                .subject = subject});
+    });
+}
+
+const PendingRequests::Settles useReturned{
+    "ReturnPromo", [](PendingRequests::Settlement& settled) {
+        const std::string claim = settled.context["claim"].Text().value_or("");
+        if (settled.reply.IsSuccess()) {
+            PendingRequests::Claim(claim);
+            UIManager::ins->QueueMessage(
+                Translate("This code's car, {0}, is not in the game, so the code has not been used up.",
+                          settled.context["car"].Text().value_or("")));
+            return true;
+        }
+        // Kept, the server can build it, and bundles that the next update brings will too.
+        if (settled.reply.Status != 409) PendingRequests::Claim(claim);
+        UIManager::ins->ShowErrorMessage("The car could not be delivered.");
+        return true;
+    }};
 
 // A code's use is paid where it is claimed: a car only once it is built, so a kill before then asks again.
 const PendingRequests::Settles codeUsed{
@@ -50,8 +92,9 @@ const PendingRequests::Settles codeUsed{
             SyncManager::ins->UploadTransaction(TransactionOf(promo),
                                                 promo.good == CurrencyItemID::CAR_ITEM ? 1 : promo.amount);
         };
-        Prizes::Give(promo->good, promo->extra, promo->amount, report, {},
-                     [key] { return PendingRequests::Claim(key); });
+        Prizes::Give(
+            promo->good, promo->extra, promo->amount, report, {}, [key] { return PendingRequests::Claim(key); },
+            [key, promo = *promo] { GiveBack(key, promo); });
         return true;
     }};
 
@@ -74,11 +117,9 @@ void PromocodesDialog::ChehckPromo() {
                                            if (!PendingRequests::IsWaiting(subject)) StatusText->SetText({});
                                        }));
     }
-    HttpHeaders identity = PhpClient::Token();
-    identity[Protocol::DeviceHeader] = Device::UniqueIdentifier();
     PendingRequests::Start({.action = "CheckPromo",
                             .body = changedPromo,
-                            .identity = std::move(identity),
+                            .identity = Identity(),
                             .list = std::string(giftsList),
                             .subject = subject},
                            this, [this](const PhpReply& reply) { Answered(reply); });

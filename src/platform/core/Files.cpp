@@ -110,6 +110,21 @@ bool Files::IsOnFullDisk(const Path& file) {
     const auto [end, rest] = std::ranges::mismatch(state.folder, place);
     return end == state.folder.end();
 }
+Path Files::SetAside(const Path& file, std::initializer_list<std::string_view> companions) {
+    Path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    // The file itself last, so that what is left behind is never a file without its companions.
+    for (const std::string_view ending : companions) {
+        const Path companion = file.string() + std::string(ending);
+        if (std::filesystem::exists(companion))
+            std::filesystem::rename(companion, aside.string() + std::string(ending));
+    }
+    std::filesystem::rename(file, aside);
+    return aside;
+}
+
 Path Files::ContentFolder() {
     static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     return folder;

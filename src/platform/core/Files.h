@@ -17,6 +17,10 @@ std::string Read(const Path& file);
 // Writes aside, flushes and renames, so a crash leaves the old content or the new. Makes missing folders.
 void Write(const Path& file, std::string_view bytes, Access access = Access::Everyone);
 
+// Moves a damaged file to FILE.damaged-N, with the first N that is free, and returns that. Each file whose name is
+// the file's and one of `companions` goes along, under the new name with the same ending.
+Path SetAside(const Path& file, std::initializer_list<std::string_view> companions = {});
+
 // The folder that the content builder filled, beside the running program's own.
 Path ContentFolder();
 

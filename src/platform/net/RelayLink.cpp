@@ -13,6 +13,8 @@ using namespace RoomProtocol;
 
 constexpr UdpHost::Peer relayPeer = 0;
 constexpr int waitMilliseconds = 10;
+// The relay gives up a connection that has said nothing for a few seconds.
+constexpr auto stillHere = std::chrono::seconds(1);
 
 } // namespace
 
@@ -63,7 +65,14 @@ void RelayLink::Run(const std::stop_token& stop, UdpAddress relay) {
             const std::lock_guard lock(_mutex);
             _host.Connect(relay);
         }
-        while (!stop.stop_requested() && Reachability::IsReachable() && Serve()) _host.Wait(waitMilliseconds);
+        auto nextSign = std::chrono::steady_clock::now();
+        while (!stop.stop_requested() && Reachability::IsReachable() && Serve()) {
+            if (const auto now = std::chrono::steady_clock::now(); now >= nextSign) {
+                nextSign = now + stillHere;
+                SayStillHere();
+            }
+            _host.Wait(waitMilliseconds);
+        }
     } catch (const Error& error) {
         Log::Warning("The relay cannot be reached: {}", error.what());
     }
@@ -73,11 +82,24 @@ void RelayLink::Run(const std::stop_token& stop, UdpAddress relay) {
     _unanswered.clear();
 }
 
+void RelayLink::SayStillHere() {
+    const std::lock_guard lock(_mutex);
+    if (!_connected) return;
+    _host.Send(relayPeer, Message(Request::Sync));
+    _host.Flush();
+    // Its answer is nobody's.
+    _unanswered.emplace_back();
+}
+
 bool RelayLink::Serve() {
     using Kind = UdpHost::Happening::Kind;
     const std::lock_guard lock(_mutex);
     while (auto happening = _host.Poll()) {
-        if (happening->kind == Kind::Disconnected) return false;
+        if (happening->kind == Kind::Disconnected) {
+            if (happening->reason == static_cast<int>(Refusal::Busy))
+                Log::Warning("The relay takes no more connections from this address");
+            return false;
+        }
         if (happening->kind == Kind::Connected) {
             _connected = true;
             for (const std::string& unsent : std::exchange(_unsent, {})) _host.Send(relayPeer, unsent);

@@ -31,6 +31,7 @@ public:
 private:
     void Run(const std::stop_token& stop, UdpAddress relay);
     bool Serve();
+    void SayStillHere();
 
     mutable std::mutex _mutex;
     UdpHost _host;

@@ -37,13 +37,15 @@ enum class Request {
     Instantiate, // object, template, values
     Call,        // receiver or Everyone, owner, object, method, values
     State,       // object, bytes
-    Sync,        //
+    Sync,        // also, with none waiting for it, that the connection is still wanted
 };
 
 // Where a player's number comes first, the relay has put it there.
 enum class Notice {
     Welcome,      //
-    RoomList,     // players outside rooms, then to the end: name, players, player limit, listed properties
+    RoomList,     // players outside rooms, then to the end the rooms that changed since the last: name, players,
+                  // player limit, listed properties; a room of no players has gone. The first after JoinLobby
+                  // starts the list afresh.
     Refused,      // Refusal
     Joined,       // own number, room's properties, then to the end: number, name, properties
     Left,         //
@@ -56,7 +58,16 @@ enum class Notice {
     Synced,       // every request before the Sync has been answered
 };
 
-enum class Refusal { NoSuchRoom = 32758, WrongPassword = 32760, RoomFull = 32765, NameTaken = 32766 };
+// TooLarge answers a request past the relay's limits, which the relay does not pass on. Busy is the reason that a
+// connection is closed with when its address already holds all it may.
+enum class Refusal {
+    NoSuchRoom = 32758,
+    WrongPassword = 32760,
+    TooLarge = 32762,
+    Busy = 32763,
+    RoomFull = 32765,
+    NameTaken = 32766
+};
 
 inline constexpr int Everyone = 0;
 // Under the server's address: the regions that have a relay.

@@ -20,6 +20,10 @@ ENetAddress ToENet(const UdpAddress& address) {
     return result;
 }
 
+void Release(ENetPacket* packet) {
+    *static_cast<size_t*>(packet->userData) -= packet->dataLength;
+}
+
 } // namespace
 
 UdpHost::UdpHost(int mostPeers, size_t longestPacket, const std::optional<UdpAddress>& listen) {
@@ -27,6 +31,7 @@ UdpHost::UdpHost(int mostPeers, size_t longestPacket, const std::optional<UdpAdd
     const ENetAddress address = listen ? ToENet(*listen) : ENetAddress{};
     _host = enet_host_create(listen ? &address : nullptr, mostPeers, channels, 0, 0);
     if (!_host) throw Error("Cannot open UDP port {}", address.port);
+    _waiting = std::make_unique<size_t[]>(_host->peerCount);
     _host->maximumPacketSize = longestPacket;
     // A latecomer is sent everybody's data at once.
     _host->maximumWaitingData = longestPacket * (listen ? 2 : 16);
@@ -50,6 +55,16 @@ int UdpHost::Port() const {
     return _host->address.port;
 }
 
+void UdpHost::BoundPeersPerAddress(size_t count) {
+    _host->duplicatePeers = count;
+}
+
+std::string UdpHost::AddressOf(Peer peer) const {
+    char numbers[16]{};
+    enet_address_get_host_ip(&_host->peers[peer].address, numbers, sizeof numbers);
+    return numbers;
+}
+
 UdpHost::Peer UdpHost::Connect(const UdpAddress& address) {
     const ENetAddress target = ToENet(address);
     ENetPeer* peer = enet_host_connect(_host, &target, channels, 0);
@@ -58,15 +73,27 @@ UdpHost::Peer UdpHost::Connect(const UdpAddress& address) {
     return peer->incomingPeerID;
 }
 
-void UdpHost::Drop(Peer peer) {
-    enet_peer_disconnect_now(&_host->peers[peer], 0);
+void UdpHost::Drop(Peer peer, int reason) {
+    enet_peer_disconnect_now(&_host->peers[peer], static_cast<enet_uint32>(reason));
 }
 
 void UdpHost::Send(Peer peer, std::string_view bytes, Delivery delivery) {
+    ENetPeer& to = _host->peers[peer];
+    if (to.state != ENET_PEER_STATE_CONNECTED) return;
+    if (_longestQueue > 0 && _waiting[peer] + bytes.size() > _longestQueue) {
+        // What waits is freed at once.
+        enet_peer_disconnect_now(&to, 0);
+        _overflowed.push_back(peer);
+        return;
+    }
     const bool reliable = delivery == Delivery::Reliable;
     ENetPacket* packet = enet_packet_create(
         bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
-    if (packet && enet_peer_send(&_host->peers[peer], reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+    if (!packet) return;
+    packet->userData = &_waiting[peer];
+    packet->freeCallback = Release;
+    _waiting[peer] += bytes.size();
+    if (enet_peer_send(&to, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
 }
 
 void UdpHost::Flush() {
@@ -74,6 +101,11 @@ void UdpHost::Flush() {
 }
 
 std::optional<UdpHost::Happening> UdpHost::Poll() {
+    if (!_overflowed.empty()) {
+        const Peer peer = _overflowed.front();
+        _overflowed.pop_front();
+        return Happening{Happening::Kind::Disconnected, peer, {}};
+    }
     ENetEvent event;
     if (enet_host_service(_host, &event, 0) <= 0) return {};
     Happening happening{Happening::Kind::Disconnected, event.peer->incomingPeerID, {}};
@@ -86,6 +118,8 @@ std::optional<UdpHost::Happening> UdpHost::Poll() {
         happening.kind = Happening::Kind::Received;
         happening.bytes.assign(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
+    } else {
+        happening.reason = static_cast<int>(event.data);
     }
     return happening;
 }

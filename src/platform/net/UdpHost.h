@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,8 @@ public:
         Kind kind;
         Peer peer;
         std::string bytes;
+        // What the other side gave as its reason to disconnect, if anything.
+        int reason = 0;
     };
 
     // With an address it takes connections there; port 0 is any free one. Throws an Error when it cannot.
@@ -41,10 +45,18 @@ public:
     static std::string Resolve(const std::string& host);
 
     int Port() const;
+    // A peer that would have more than this waiting for it, reliable packets until they are acknowledged, is
+    // disconnected instead, with a Disconnected to follow. None by default.
+    void BoundQueues(size_t bytes) { _longestQueue = bytes; }
+    size_t Waiting(Peer peer) const { return _waiting[peer]; }
+    // Connections from one address past this, those still being made included, are ignored before they stand.
+    void BoundPeersPerAddress(size_t count);
+    // In numbers.
+    std::string AddressOf(Peer peer) const;
     // Connected or Disconnected follows.
     Peer Connect(const UdpAddress& address);
-    // At once, and with no Disconnected on this side.
-    void Drop(Peer peer);
+    // At once, and with no Disconnected on this side. The reason goes with it, if it arrives.
+    void Drop(Peer peer, int reason = 0);
 
     // It leaves at the next Poll or Flush.
     void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable);
@@ -59,6 +71,10 @@ public:
 
 private:
     _ENetHost* _host;
+    // By peer; a packet's counter goes down when the library lets it go.
+    std::unique_ptr<size_t[]> _waiting;
+    size_t _longestQueue = 0;
+    std::deque<Peer> _overflowed;
 };
 
 } // namespace rz

@@ -12,17 +12,6 @@ namespace fs = std::filesystem;
 // The column `type`; in the order of Preferences::Value.
 enum StoredType { Int, Float, Long, String };
 
-Path SetAside(const Path& file) {
-    Path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    for (const char* ending : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside.string() + ending);
-    }
-    return aside;
-}
-
 } // namespace
 
 Preferences::Preferences() : Preferences(Engine::Current().Options().dataFolder) {}
@@ -30,11 +19,15 @@ Preferences::Preferences() : Preferences(Engine::Current().Options().dataFolder)
 Preferences::Preferences(const Path& folder) {
     const Path file = folder / FileName;
     try {
+        // An empty file would open as a new player's store. Open checks the rest.
+        if (fs::exists(file) && fs::file_size(file) == 0) {
+            throw DatabaseError(DatabaseError::Reason::Damaged, file.string() + " is empty");
+        }
         Open(file);
     } catch (const DatabaseError& error) {
         if (error.reason != DatabaseError::Reason::Damaged) throw;
         _database.reset();
-        _damagedFile = SetAside(file);
+        _damagedFile = Database::SetAside(file);
         Log::Warning("{}; it is kept as {}", error.what(), _damagedFile->filename().string());
         Open(file);
     }

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/rooms/RoomClient.h"
 
 namespace rz {
@@ -24,11 +26,25 @@ void RoomClient::Receive(PacketReader& notice) {
     }
 }
 
+// The relay sends what changed, in the order of the names, which is the list's.
 void RoomClient::ReceiveRoomList(PacketReader& notice) {
-    _playersOutside = notice.Number();
-    std::vector<RoomInfo> rooms;
-    while (!notice.AtEnd()) rooms.push_back({notice.Text(), notice.Number(), notice.Number(), notice.NamedValues()});
-    const bool changed = std::exchange(_roomList, rooms) != rooms;
+    const int outside = notice.Number();
+    std::vector<RoomInfo> rooms = _state == Connected ? std::vector<RoomInfo>() : _roomList;
+    while (!notice.AtEnd()) {
+        RoomInfo room{notice.Text(), notice.Number(), notice.Number(), notice.NamedValues()};
+        const auto place = std::ranges::lower_bound(
+            rooms, room.name, std::less<>(), [](const RoomInfo& info) -> const std::string& { return info.name; });
+        const bool known = place != rooms.end() && place->name == room.name;
+        if (room.playerCount <= 0) {
+            if (known) rooms.erase(place);
+        } else if (known) {
+            *place = std::move(room);
+        } else {
+            rooms.insert(place, std::move(room));
+        }
+    }
+    _playersOutside = outside;
+    const bool changed = std::exchange(_roomList, std::move(rooms)) != _roomList;
     if (_state == Connected) {
         _state = Online;
         joinedLobby.Raise();
@@ -38,7 +54,7 @@ void RoomClient::ReceiveRoomList(PacketReader& notice) {
 }
 
 void RoomClient::ReceiveRefusal(int code) {
-    if (_state != Joining) return;
+    if (_state != Joining) return Log::Warning("The relay refused a request ({})", code);
     _state = _stateBeforeJoining;
     const char* message = "This room no longer exists.";
     if (code == static_cast<int>(Refusal::NameTaken)) message = "A room with this name already exists.";

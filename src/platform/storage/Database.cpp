@@ -4,13 +4,21 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "platform/storage/FullDiskVfs.h"
 
 namespace rz {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int busyTimeoutMilliseconds = 5000;
+
+void RemoveWhole(const Path& file) {
+    std::error_code absent;
+    for (const char* ending : {"", "-wal", "-shm"}) fs::remove(file.string() + ending, absent);
+}
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -72,15 +80,45 @@ std::string SqlRow::Text(int column) const {
 
 Database::Database(Path file) : _file(std::move(file)) {
     UseFullDiskVfs();
-    if (!std::filesystem::exists(_file)) Files::Write(_file, "", Files::Access::OwnerOnly);
+    // A new file takes its place only once it is a database, so that an empty one is always a damaged one.
+    const bool made = !fs::exists(_file);
+    const Path draft = _file.string() + ".new";
     try {
-        Check(sqlite3_open_v2(_file.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
-        sqlite3_busy_timeout(_connection, busyTimeoutMilliseconds);
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        if (made) {
+            RemoveWhole(draft);
+            Files::Write(draft, "", Files::Access::OwnerOnly);
+            Connect(draft);
+            Close();
+            fs::rename(draft, _file);
+        }
+        Connect(_file);
     } catch (...) {
         Close();
+        if (made) RemoveWhole(draft);
         throw;
     }
+}
+
+bool Database::IsDamaged(const Path& file) {
+    if (!fs::exists(file)) return false;
+    if (fs::file_size(file) == 0) return true;
+    try {
+        Database database(file, ReadOnly{});
+        return database.QueryOne("PRAGMA quick_check(1)").value().Text(0) != "ok";
+    } catch (const DatabaseError& error) {
+        if (error.reason == DatabaseError::Reason::Damaged) return true;
+        throw;
+    }
+}
+
+Path Database::SetAside(const Path& file) {
+    return Files::SetAside(file, {"-wal", "-shm"});
+}
+
+void Database::Connect(const Path& file) {
+    Check(sqlite3_open_v2(file.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
+    sqlite3_busy_timeout(_connection, busyTimeoutMilliseconds);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 Database::Database(Path file, ReadOnly) : _file(std::move(file)) {
@@ -110,7 +148,8 @@ Database::~Database() {
 
 void Database::Close() {
     for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
-    sqlite3_close(_connection);
+    _statements.clear();
+    sqlite3_close(std::exchange(_connection, nullptr));
 }
 
 void Database::RunScript(const std::string& sql) {

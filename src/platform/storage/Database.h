@@ -75,6 +75,11 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
+    // Whether the file is there but is no sound database: empty, not one at all, or failing its quick check.
+    static bool IsDamaged(const Path& file);
+    // Moves a damaged file, with its journal, to FILE.damaged-N with the first N that is free, and returns that.
+    static Path SetAside(const Path& file);
+
     // Any number of statements, with no arguments: a schema or a migration.
     void RunScript(const std::string& sql);
 
@@ -108,6 +113,7 @@ private:
     bool InTransaction() const;
     sqlite3_stmt* Prepared(std::string_view sql);
     void Check(int result) const;
+    void Connect(const Path& file);
     void Close();
 
     Path _file;

@@ -1,19 +1,14 @@
 #include "platform/core/Text.h"
+#include "server/bundles/BundleFolder.h"
 #include "server/core/Call.h"
 
-// The bundle folder holds a folder a version: VERSION/Android/manifest.dat and the files that it lists.
 namespace rz::server {
 namespace {
 
 namespace fs = std::filesystem;
 
 Reply GetBundlesLink(Call& call) {
-    std::optional<int> newest;
-    std::error_code missing;
-    for (const Path& folder : fs::directory_iterator(call.site.bundleFolder, missing)) {
-        if (!fs::exists(folder / "Android/manifest.dat", missing)) continue;
-        newest = std::max(newest, Text::ToNumber<int>(folder.filename().string()));
-    }
+    const std::optional<int> newest = BundleFolder::NewestVersion(call.site.bundleFolder);
     if (!newest) throw Refusal(404, "This server has no bundles");
     return Reply::Raw(std::to_string(*newest), "text/plain");
 }

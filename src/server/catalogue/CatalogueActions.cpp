@@ -3,6 +3,7 @@
 #include "economy/dealer/ShopCarData.h"
 #include "platform/core/Text.h"
 #include "platform/json/CompleteJson.h"
+#include "server/catalogue/Dealer.h"
 #include "server/core/Call.h"
 #include "server/core/Switches.h"
 #include "server/operator/Command.h"
@@ -19,18 +20,6 @@ Reply Serve(Call& call, const char* name) {
                        "application/json");
 }
 
-std::string CheckedShop(std::string_view text) {
-    const auto cars = FromCompleteJson<std::vector<ShopCarData>>(Json::Parse(text));
-    if (!cars || cars->empty()) throw Error("The list is empty");
-    for (const ShopCarData& car : *cars) {
-        if (!Text::IsPlainName(car.carID)) throw Error("A carID is not a plain name");
-        if (car.moneyCost < 0 || car.goldCost < 0 || car.goldForUnlockNow < 0 || car.discount > 100) {
-            throw Error("A price of {} is below zero", car.carID);
-        }
-    }
-    return ToJson(*cars).Write();
-}
-
 std::string CheckedBalance(std::string_view text) {
     const auto balance = FromCompleteJson<GameBalance>(Json::Parse(text));
     if (!balance || balance->moneyForPlayMinutes <= 0 || balance->goldForMinutes <= 0) {
@@ -42,7 +31,7 @@ std::string CheckedBalance(std::string_view text) {
 Reply PushCarShop(Call& call) {
     std::string list;
     try {
-        list = CheckedShop(call.request.body);
+        list = CheckedShop(call.site, call.request.body);
     } catch (const Error& error) {
         throw Refusal(400, error.what());
     }
@@ -61,7 +50,7 @@ const Register<Endpoint> actions{
     {"PushCarShop", Access::Operator, PushCarShop, Limits::OperatorBodyKiB},
 };
 
-std::string Replace(Order& order, const char* name, std::string (*checked)(std::string_view)) {
+std::string Replace(Order& order, const char* name, const std::function<std::string(std::string_view)>& checked) {
     if (order.Text(0).empty()) {
         Switches::Clear(order.Db(), name);
         return "Serving the game's own copy";
@@ -72,7 +61,10 @@ std::string Replace(Order& order, const char* name, std::string (*checked)(std::
 
 const Register<Command> commands{
     {"dealer", "[FILE]", "Sets the dealer's list from a JSON file; without one, back to the game's own",
-     [](Order& order) { return Replace(order, ShopCarData::FileName, CheckedShop); }},
+     [](Order& order) {
+         return Replace(order, ShopCarData::FileName,
+                        [&](std::string_view text) { return CheckedShop(order.site, text); });
+     }},
     {"balance", "[FILE]", "Sets the reward rates from a JSON file; without one, back to the game's own",
      [](Order& order) { return Replace(order, GameBalance::FileName, CheckedBalance); }},
 };

@@ -57,4 +57,17 @@ inline constexpr ConfigKey<int> keptRepliesPerAddress{"keptReplies.perAddress", 
 
 // ---- The relay ----
 
+// Connections that one IPv4 address may hold at once; players behind one router share it.
+inline constexpr ConfigKey<int> relayPlacesPerAddress{"rooms.placesPerAddress", 32};
+// A connection that sends nothing for this long gives its place up. The game says it is there every second.
+inline constexpr ConfigKey<int> relaySilentSeconds{"rooms.silentSeconds", 5};
+// A room's properties, listed and not, as they travel; and each player's. The game's take about 170 bytes.
+inline constexpr ConfigKey<int> relayPropertyBytes{"rooms.propertyBytes", 512};
+// One object as its maker sends it. The game's car, at its limits of decals, accessories and rim parts, takes 114 kB.
+inline constexpr ConfigKey<int> relayObjectBytes{"rooms.objectBytes", 256 << 10};
+// What may wait to go to one client: a latecomer to a full room is sent every object at once.
+inline constexpr ConfigKey<int> relayQueueBytes{"rooms.queueBytes", 8 << 20};
+// The changes of the room list that one lobby client is sent at most.
+inline constexpr ConfigKey<int> relayListBytesPerSecond{"rooms.listBytesPerSecond", 64 << 10};
+
 } // namespace rz::server::Limits

@@ -5,12 +5,21 @@
 
 namespace rz::server {
 
-Site::Site(Path folder, Path contentFolder, Path bundleFolder)
+namespace {
+
+Path Sound(Path file, bool setAsideDamaged, std::vector<Path>& setAside) {
+    if (setAsideDamaged && Database::IsDamaged(file)) setAside.push_back(Database::SetAside(file));
+    return file;
+}
+
+} // namespace
+
+Site::Site(Path folder, Path contentFolder, Path bundleFolder, bool setAsideDamaged)
     : folder(std::move(folder)),
       contentFolder(std::move(contentFolder)),
       bundleFolder(std::move(bundleFolder)),
       config(this->folder),
-      _database(this->folder / "server.db") {
+      _database(Sound(this->folder / "server.db", setAsideDamaged, setAside)) {
     Migrate(_database);
 }
 

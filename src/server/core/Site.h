@@ -15,7 +15,8 @@ using UserId = std::int64_t;
 
 // One server's folder, opened. A serving program and an operator's command may have it open together.
 struct Site {
-    Site(Path folder, Path contentFolder, Path bundleFolder);
+    // With `setAsideDamaged`, a damaged database is set aside, into `setAside`, and a new one made.
+    Site(Path folder, Path contentFolder, Path bundleFolder, bool setAsideDamaged = false);
 
     // Unix seconds.
     std::int64_t Now() const;
@@ -24,6 +25,7 @@ struct Site {
     const Path contentFolder;
     const Path bundleFolder;
     const Config config;
+    std::vector<Path> setAside;
     std::atomic<std::int64_t> clockOffset = 0;
     // A password's hash takes 16 MiB, so they are made one at a time.
     std::mutex hashing;

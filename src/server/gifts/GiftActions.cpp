@@ -40,6 +40,15 @@ std::vector<std::string> Senders(const Call& call) {
     return senders;
 }
 
+// A code pays a phone once and a player once, whoever is logged in on it: a use counts for both.
+std::vector<std::string> UsersOf(const Call& call) {
+    std::vector<std::string> users;
+    const std::string device = call.request.Header(Protocol::DeviceHeader);
+    if (!device.empty() || !call.caller) users.push_back("device " + device.substr(0, 128));
+    if (call.caller) users.push_back(fmt::format("player {}", *call.caller));
+    return users;
+}
+
 Reply CheckPromo(Call& call) {
     const std::vector<std::string> senders = Senders(call);
     const std::int64_t now = call.Now();
@@ -47,11 +56,7 @@ Reply CheckPromo(Call& call) {
         if (Gifts::MissesSince(call.Db(), sender, now - 60) >= call.site.config.Get(missesPerMinute))
             throw Refusal(429, "Too many wrong codes: wait a minute");
     }
-    // A code pays a phone once and a player once, whoever is logged in on it: the use counts for both.
-    std::vector<std::string> users;
-    const std::string device = call.request.Header(Protocol::DeviceHeader);
-    if (!device.empty() || !call.caller) users.push_back("device " + device.substr(0, 128));
-    if (call.caller) users.push_back(fmt::format("player {}", *call.caller));
+    const std::vector<std::string> users = UsersOf(call);
     const std::string& code = call.request.body;
     if (Gifts::HasUsed(call.Db(), code, users)) throw Refusal(409, "You have used this code");
     const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, users);
@@ -66,9 +71,22 @@ Reply CheckPromo(Call& call) {
     return reply;
 }
 
+// Only the use of a car that the game cannot build comes back, and only to whoever used it: what was paid stays.
+Reply ReturnPromo(Call& call) {
+    const std::string& code = call.request.body;
+    const std::vector<PromoCode> codes = Gifts::Codes(call.Db());
+    const auto found = std::ranges::find(codes, code, &PromoCode::promocode);
+    if (found != codes.end() && (found->good != CurrencyItemID::CAR_ITEM || DealerHas(call, found->extra)))
+        throw Refusal(409, "That use stands");
+    if (found == codes.end() || !Gifts::GiveBack(call.Db(), code, UsersOf(call)))
+        throw Refusal(404, "You have not used this code");
+    return Done();
+}
+
 const Register<Endpoint> actions{
     {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true},
     {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true},
+    {.name = "ReturnPromo", .access = Access::Anyone, .run = ReturnPromo, .movesValue = true},
 };
 
 CurrencyItemID GoodNamed(const std::string& name) {

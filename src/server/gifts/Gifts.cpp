@@ -87,6 +87,15 @@ std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<
     return CodeOf(*row);
 }
 
+std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::span<const std::string> users) {
+    int undone = 0;
+    for (const std::string& user : users)
+        undone += db.Execute("DELETE FROM promo_uses WHERE code = ? AND user = ?", code, user);
+    if (undone == 0) return std::nullopt;
+    const auto row = db.QueryOne("UPDATE promo_codes SET uses_left = uses_left + 1 WHERE code = ? RETURNING *", code);
+    return row ? std::optional(CodeOf(*row)) : std::nullopt;
+}
+
 void Miss(Database& db, std::string_view sender, std::int64_t now) {
     db.Execute("DELETE FROM promo_misses WHERE at < ?", now - missesKeptSeconds);
     db.Execute("INSERT INTO promo_misses VALUES (?, ?)", sender, now);

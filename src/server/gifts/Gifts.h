@@ -21,6 +21,8 @@ bool HasUsed(Database& db, std::string_view code, std::span<const std::string> u
 // None for a code that is unknown or spent, or that one of them has used. Each user names a player or a device,
 // which may use each code once; one use counts for all of them.
 std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users);
+// Undoes the use that any of them made, for a code that could not be paid; none when none of them used it.
+std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::span<const std::string> users);
 
 // Wrong codes, counted by whoever sent them: a device or an address.
 void Miss(Database& db, std::string_view sender, std::int64_t now);

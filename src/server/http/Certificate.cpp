@@ -96,10 +96,27 @@ void RequireCover(const Path& file, const std::string& name) {
     if (covered != 1) throw Error("{} is not made out to {}; remove it to get a new one", file.string(), name);
 }
 
+// A certificate, and the key that it was made for.
+bool IsWhole(const CertificateFiles& files) {
+    const Handle<BIO> certificateIn(BIO_new_file(files.certificate.c_str(), "r"), BIO_free_all);
+    const Handle<X509> certificate(
+        certificateIn ? PEM_read_bio_X509(certificateIn.get(), nullptr, nullptr, nullptr) : nullptr, X509_free);
+    const Handle<BIO> keyIn(BIO_new_file(files.key.c_str(), "r"), BIO_free_all);
+    const Handle<EVP_PKEY> key(keyIn ? PEM_read_bio_PrivateKey(keyIn.get(), nullptr, nullptr, nullptr) : nullptr,
+                               EVP_PKEY_free);
+    return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1;
+}
+
 } // namespace
 
-CertificateFiles ProvideCertificate(const Path& folder, const std::vector<std::string>& names) {
+CertificateFiles ProvideCertificate(const Path& folder, const std::vector<std::string>& names,
+                                    std::vector<Path>* setAside) {
     const CertificateFiles files{folder / "cert.pem", folder / "key.pem"};
+    if (setAside && std::filesystem::exists(files.certificate) && !IsWhole(files)) {
+        for (const Path& file : {files.certificate, files.key}) {
+            if (std::filesystem::exists(file)) setAside->push_back(Files::SetAside(file));
+        }
+    }
     if (!std::filesystem::exists(files.certificate)) Make(files, names);
     for (const std::string& name : names) RequireCover(files.certificate, name);
     return files;

@@ -23,7 +23,8 @@ const Register<Endpoint> endpoints{{"/rooms/relays", Access::Anyone, ListRelays}
 
 } // namespace
 
-Regions::Regions(Site& site, UdpAddress own) : _ownRegion(site.config.Get(ownRegion)), _own(std::move(own)) {
+Regions::Regions(Site& site, UdpAddress own)
+    : _config(site.config), _ownRegion(site.config.Get(ownRegion)), _own(std::move(own)) {
     const Config& config = site.config;
     site.regions = this;
     _own.port = config.Get(ConfigKey<int>{"rooms.port", _own.port});
@@ -44,7 +45,7 @@ Json Regions::List() {
     Json::Array relays = _others;
     if (_ownRegion.empty()) return relays;
     const std::lock_guard lock(_mutex);
-    if (!_relay) _relay = std::make_unique<Relay>(_own);
+    if (!_relay) _relay = std::make_unique<Relay>(_own, RelayLimits::Of(_config));
     relays.insert(relays.begin(), Entry(_ownRegion, "", _relay->Port()));
     return relays;
 }

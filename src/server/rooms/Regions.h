@@ -5,6 +5,7 @@
 
 #include "platform/json/Json.h"
 #include "platform/net/UdpHost.h"
+#include "platform/storage/Config.h"
 
 namespace rz::server {
 
@@ -23,6 +24,7 @@ public:
     Json List();
 
 private:
+    const Config& _config;
     std::string _ownRegion;
     UdpAddress _own;
     Json::Array _others;

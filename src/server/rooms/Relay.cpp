@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/core/Limits.h"
+
 namespace rz::server {
 namespace {
 
@@ -15,9 +17,28 @@ constexpr size_t bytesForOne = 4096;
 constexpr int fullAllowance = 400;
 constexpr int allowanceEachTick = 2;
 
+size_t AtLeastOne(int value) {
+    return static_cast<size_t>(std::max(1, value));
+}
+
 } // namespace
 
-Relay::Relay(const UdpAddress& address, bool serve) : _host(mostClients, LongestPacket, address) {
+RelayLimits RelayLimits::Of(const Config& config) {
+    return {.placesPerAddress = std::max(1, config.Get(Limits::relayPlacesPerAddress)),
+            .silentSeconds = static_cast<double>(std::max(1, config.Get(Limits::relaySilentSeconds))),
+            .propertyBytes = AtLeastOne(config.Get(Limits::relayPropertyBytes)),
+            .objectBytes = AtLeastOne(config.Get(Limits::relayObjectBytes)),
+            .queueBytes = AtLeastOne(config.Get(Limits::relayQueueBytes)),
+            .listBytesPerSecond = AtLeastOne(config.Get(Limits::relayListBytesPerSecond))};
+}
+
+Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
+
+Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
+    : _limits(limits), _host(mostClients, LongestPacket, address) {
+    _host.BoundQueues(_limits.queueBytes);
+    // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
+    _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
     if (serve) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -46,14 +67,37 @@ void Relay::Handle(const UdpHost::Happening& happening) {
     const UdpHost::Peer peer = happening.peer;
     if (const auto client = _clients.find(peer); client != _clients.end()) {
         try {
-            if (happening.kind == Kind::Received) return Obey(client->second, happening.bytes);
+            if (happening.kind == Kind::Received) {
+                client->second.lastHeard = _ticks;
+                return Obey(client->second, happening.bytes);
+            }
         } catch (const MalformedPacket&) {
             _host.Drop(peer);
         }
-        Leave(client->second);
-        _clients.erase(client);
+        Forget(client);
     }
-    if (happening.kind == Kind::Connected) _clients.emplace(peer, Client{.peer = peer, .allowance = fullAllowance});
+    if (happening.kind == Kind::Connected) Welcome(peer);
+}
+
+void Relay::Welcome(UdpHost::Peer peer) {
+    std::string address = _host.AddressOf(peer);
+    int& places = _places[address];
+    // Its place is free again at once.
+    if (places >= _limits.placesPerAddress) return _host.Drop(peer, static_cast<int>(Refusal::Busy));
+    ++places;
+    _clients.emplace(
+        peer, Client{.peer = peer, .address = std::move(address), .allowance = fullAllowance, .lastHeard = _ticks});
+}
+
+void Relay::Forget(Clients::iterator client) {
+    Leave(client->second);
+    if (const auto places = _places.find(client->second.address); places != _places.end() && --places->second <= 0)
+        _places.erase(places);
+    _clients.erase(client);
+}
+
+void Relay::Refuse(const Client& client, Refusal why) {
+    _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(why)));
 }
 
 void Relay::Obey(Client& client, std::string_view packet) {
@@ -63,13 +107,17 @@ void Relay::Obey(Client& client, std::string_view packet) {
     if (kind == Request::Sync) return _host.Send(client.peer, Message(Notice::Synced));
     if (!client.room) return ObeyInLobby(client, kind, request);
 
-    Room& room = (*client.room)->second;
+    Room& room = (*client.room)->second.room;
     if (kind == Request::State) return room.KeepState(client.number, request);
     if (room.HasOthers()) client.allowance -= 1 + static_cast<int>(packet.size() / bytesForOne);
     if (client.allowance < 0) throw MalformedPacket();
     switch (kind) {
-        case Request::SetProperty: return room.SetProperty(client.number, request);
-        case Request::Instantiate: return room.Instantiate(client.number, request);
+        case Request::SetProperty:
+            if (const auto refusal = room.SetProperty(client.number, request)) Refuse(client, *refusal);
+            return;
+        case Request::Instantiate:
+            if (packet.size() > _limits.objectBytes) return Refuse(client, Refusal::TooLarge);
+            return room.Instantiate(client.number, request);
         case Request::Call: return room.Call(client.number, request);
         case Request::LeaveRoom: Leave(client); return _host.Send(client.peer, Message(Notice::Left));
         default: throw MalformedPacket();
@@ -83,9 +131,11 @@ void Relay::ObeyInLobby(Client& client, Request kind, PacketReader& request) {
     if (kind == Request::Hello) {
         client.version = request.Text(LongestName);
         _host.Send(client.peer, Message(Notice::Welcome));
-    } else if (kind == Request::JoinLobby) {
+    } else if (kind == Request::JoinLobby && !client.inLobby) {
         client.inLobby = true;
-        _host.Send(client.peer, RoomList(*client.version));
+        client.told.clear();
+        client.toldUpTo.reset();
+        SendListChanges(client, PlayersOutside(*client.version));
     } else if (kind == Request::CreateRoom || kind == Request::JoinRoom) {
         Enter(client, kind, request);
     }
@@ -97,53 +147,112 @@ void Relay::Enter(Client& client, Request kind, PacketReader& request) {
     auto room = _rooms.find(key);
     std::optional<Refusal> refusal;
     if (kind == Request::JoinRoom) {
-        refusal = room == _rooms.end() ? Refusal::NoSuchRoom : room->second.Objection(request.Text());
+        refusal = room == _rooms.end() ? Refusal::NoSuchRoom : room->second.room.Objection(request.Text());
     } else if (room != _rooms.end()) {
         refusal = Refusal::NameTaken;
     } else {
-        room = _rooms.try_emplace(std::move(key), _host, request).first;
+        const int limit = request.Number(1, MostPlayers);
+        RoomProperties listed = request.NamedValues();
+        const RoomProperties unlisted = request.NamedValues();
+        if ((PacketWriter() << listed << unlisted).bytes.size() > _limits.propertyBytes) {
+            refusal = Refusal::TooLarge;
+        } else {
+            Room made(_host, limit, std::move(listed), unlisted, _limits.propertyBytes);
+            room = _rooms.emplace(std::move(key), Listed{std::move(made), 0}).first;
+        }
     }
-    if (refusal) return _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(*refusal)));
+    if (refusal) return Refuse(client, *refusal);
 
     client.inLobby = false;
     client.room = room;
-    client.number = room->second.Admit(client.peer, std::move(playerName));
-    _changed.insert(*client.version);
+    client.number = room->second.room.Admit(client.peer, std::move(playerName));
+    Changed(room);
 }
 
 void Relay::Leave(Client& client) {
     if (!client.room) return;
     const Rooms::iterator room = *client.room;
     client.room.reset();
-    room->second.Dismiss(client.number);
-    if (room->second.IsEmpty()) _rooms.erase(room);
-    _changed.insert(*client.version);
+    room->second.room.Dismiss(client.number);
+    if (!room->second.room.IsEmpty()) return Changed(room);
+    _rooms.erase(room);
+    ++_lastStamp;
+}
+
+void Relay::Changed(Rooms::iterator room) {
+    room->second.stamp = ++_lastStamp;
 }
 
 void Relay::Tick() {
-    for (auto& [key, room] : _rooms) room.SendStates();
+    for (auto& [key, listed] : _rooms) listed.room.SendStates();
     for (auto& [peer, client] : _clients) {
         client.allowance = std::min(client.allowance + allowanceEachTick, fullAllowance);
     }
     if (++_ticks % ticksBetweenLists != 0) return;
-    for (const std::string& version : _changed) {
-        const std::string list = RoomList(version);
-        for (const auto& [peer, client] : _clients) {
-            if (client.inLobby && client.version == version) _host.Send(peer, list);
-        }
+    ForgetTheSilent();
+    std::map<std::string, int> outside;
+    for (const auto& [peer, client] : _clients) {
+        if (client.version && !client.room) ++outside[*client.version];
     }
-    _changed.clear();
+    for (auto& [peer, client] : _clients) {
+        if (client.inLobby) SendListChanges(client, outside[*client.version]);
+    }
 }
 
-std::string Relay::RoomList(const std::string& version) const {
-    const auto outside = std::ranges::count_if(
-        _clients, [&](const auto& entry) { return !entry.second.room && entry.second.version == version; });
-    PacketWriter list{Message(Notice::RoomList, static_cast<int>(outside))};
-    for (const auto& [key, room] : _rooms) {
-        if (key.version != version || list.bytes.size() + 2 * LongestMessage > LongestPacket) continue;
-        room.List(list << key.name);
+void Relay::ForgetTheSilent() {
+    const auto longest = static_cast<unsigned>(_limits.silentSeconds / TickSeconds);
+    for (auto client = _clients.begin(); client != _clients.end();) {
+        const auto next = std::next(client);
+        if (_ticks - client->second.lastHeard > longest) {
+            _host.Drop(client->first);
+            Forget(client);
+        }
+        client = next;
     }
-    return std::move(list.bytes);
+}
+
+int Relay::PlayersOutside(const std::string& version) const {
+    return static_cast<int>(std::ranges::count_if(
+        _clients, [&](const auto& entry) { return !entry.second.room && entry.second.version == version; }));
+}
+
+// What changed since the client was last told, as much as its share of the relay allows, and only once it has
+// taken what it was sent before: one that cannot keep up is sent less, never more.
+void Relay::SendListChanges(Client& client, int outside) {
+    if (client.toldUpTo == _lastStamp) return;
+    const size_t share =
+        static_cast<size_t>(static_cast<double>(_limits.listBytesPerSecond) * TickSeconds * ticksBetweenLists);
+    if (_host.Waiting(client.peer) > share) return;
+
+    PacketWriter notice{Message(Notice::RoomList, outside)};
+    const size_t empty = notice.bytes.size();
+    const std::string& version = *client.version;
+    auto room = _rooms.lower_bound({version, ""});
+    auto told = client.told.begin();
+    bool complete = false;
+    while (notice.bytes.size() - empty < share) {
+        const bool rooms = room != _rooms.end() && room->first.version == version;
+        if (!rooms && told == client.told.end()) {
+            complete = true;
+            break;
+        }
+        if (!rooms || (told != client.told.end() && told->first < room->first.name)) {
+            notice << told->first << 0 << 0 << RoomProperties();
+            told = client.told.erase(told);
+            continue;
+        }
+        const std::uint64_t stamp = room->second.stamp;
+        if (told == client.told.end() || room->first.name < told->first) {
+            told = std::next(client.told.emplace_hint(told, room->first.name, stamp));
+            room->second.room.List(notice << room->first.name);
+        } else {
+            if (std::exchange(told->second, stamp) != stamp) room->second.room.List(notice << room->first.name);
+            ++told;
+        }
+        ++room;
+    }
+    if (notice.bytes.size() > empty || !client.toldUpTo) _host.Send(client.peer, notice.bytes);
+    client.toldUpTo = complete ? _lastStamp : 0;
 }
 
 } // namespace rz::server

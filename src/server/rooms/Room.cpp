@@ -13,11 +13,8 @@ constexpr size_t mostObjects = 2;
 
 } // namespace
 
-Room::Room(UdpHost& host, PacketReader& request)
-    : _host(host),
-      _limit(request.Number(1, MostPlayers)),
-      _listed(request.NamedValues()),
-      _properties(request.NamedValues()) {
+Room::Room(UdpHost& host, int limit, RoomProperties listed, const RoomProperties& unlisted, size_t propertyBytes)
+    : _host(host), _limit(limit), _propertyBytes(propertyBytes), _listed(std::move(listed)), _properties(unlisted) {
     _properties.insert(_listed.begin(), _listed.end());
 }
 
@@ -51,14 +48,18 @@ void Room::Dismiss(int number) {
     Tell(Message(Notice::PlayerLeft, number));
 }
 
-void Room::SetProperty(int sender, PacketReader& request) {
+std::optional<Refusal> Room::SetProperty(int sender, PacketReader& request) {
     const std::string key = request.Text(LongestName);
     const PacketValue value = request.Value();
     RoomProperties& properties = _players.at(sender).properties;
     if (properties.size() >= mostProperties && !properties.contains(key)) throw MalformedPacket();
-    if (const auto old = properties.find(key); old != properties.end() && old->second == value) return;
-    properties[key] = value;
+    if (const auto old = properties.find(key); old != properties.end() && old->second == value) return {};
+    RoomProperties changed = properties;
+    changed[key] = value;
+    if ((PacketWriter() << changed).bytes.size() > _propertyBytes) return Refusal::TooLarge;
+    properties = std::move(changed);
     Tell(Message(Notice::Property, sender, key, value), sender);
+    return {};
 }
 
 void Room::Instantiate(int sender, PacketReader& request) {

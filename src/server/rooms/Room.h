@@ -9,8 +9,8 @@ namespace rz::server {
 // remembers what a latecomer needs. Whatever reads a request throws MalformedPacket before it changes anything.
 class Room {
 public:
-    // From the rest of a CreateRoom request.
-    Room(UdpHost& host, PacketReader& request);
+    // A player's properties may take up to `propertyBytes`, as they travel.
+    Room(UdpHost& host, int limit, RoomProperties listed, const RoomProperties& unlisted, size_t propertyBytes);
 
     bool IsEmpty() const { return _players.empty(); }
     void List(PacketWriter& list) const;
@@ -21,7 +21,7 @@ public:
     int Admit(UdpHost::Peer peer, std::string name);
     void Dismiss(int number);
 
-    void SetProperty(int sender, PacketReader& request);
+    std::optional<RoomProtocol::Refusal> SetProperty(int sender, PacketReader& request);
     void Instantiate(int sender, PacketReader& request);
     void Call(int sender, PacketReader& request);
     void KeepState(int sender, PacketReader& request);
@@ -46,6 +46,7 @@ private:
 
     UdpHost& _host;
     int _limit;
+    size_t _propertyBytes;
     RoomProperties _listed;
     RoomProperties _properties;
     std::map<int, Player> _players;

@@ -70,14 +70,15 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideWhole) {
     std::string scribbled = sound;
     scribbled.replace(4096, 64, 64, '\xff');
 
-    for (const std::string& damaged : {std::string(500, '?'), scribbled, sound.substr(0, sound.size() / 2)}) {
+    for (const std::string& damaged :
+         {std::string(500, '?'), scribbled, sound.substr(0, sound.size() / 2), std::string()}) {
         Files::Write(file, damaged);
         Preferences preferences(folder.Location());
         ASSERT_TRUE(preferences.DamagedFile());
         EXPECT_EQ(Files::Read(*preferences.DamagedFile()), damaged);
         preferences.Set("GOLD", 1);
     }
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-3"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-4"));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedAndLeavesTheEarlierData) {

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "platform/storage/Config.h"
 #include "platform/storage/Database.h"
 #include "support/EngineTest.h"
@@ -49,6 +53,31 @@ TEST_F(StorageTest, ArgumentsAreValuesAndTransactionsUndoWhatIsNotCommitted) {
     EXPECT_EQ(rows[0].Text(0), "'); DROP TABLE notes; --");
     EXPECT_EQ(rows[1].Text(0).size(), 3u);
     EXPECT_FALSE(rows[2].IsNull(0));
+}
+
+TEST_F(StorageTest, ADatabaseThatCannotBeMadeLeavesNoFileSoThatAnEmptyOneIsDamaged) {
+    const Path file = folder / "new.db";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string failure = FailureOf([&] { Database{file}; });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+    EXPECT_THAT(failure, testing::HasSubstr("new.db"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Location()));
+
+    Database(folder / "sound.db").RunScript("CREATE TABLE notes (text)");
+    Files::Write(folder / "empty.db", "");
+    Files::Write(folder / "scribbled.db", std::string(5000, '?'));
+    for (const auto& [name, damaged] : {std::pair("absent.db", false), std::pair("sound.db", false),
+                                        std::pair("empty.db", true), std::pair("scribbled.db", true)}) {
+        EXPECT_EQ(Database::IsDamaged(folder / name), damaged) << name;
+    }
+    const Path aside = Database::SetAside(folder / "scribbled.db");
+    EXPECT_EQ(aside.filename(), "scribbled.db.damaged-1");
+    EXPECT_EQ(Files::Read(aside), std::string(5000, '?'));
 }
 
 } // namespace rz
