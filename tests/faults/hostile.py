@@ -72,7 +72,7 @@ def uploads(pid, port, cert, player, token):
     print("rss-after", round(after), "MiB")
     print("players-answered", answered, "of 10")
     print("uploads", " ".join(sorted(f"{status}:{retry}" for status, retry in statuses)))
-    if not os.environ.get("RZ_SANITIZED"):
+    if not os.environ.get("SANITIZED"):
         check(peak < 512, "the uploads took more than 512 MiB")
         check(after < before + 64, "the memory of the uploads was not given back")
     check(answered == 10, "the players went unanswered")
