@@ -5,6 +5,7 @@
 #include "car/CarSettings.h"
 #include "car/hydraulics/BaseCarController.h"
 #include "car/vehicle/CarInput.h"
+#include "data/serialization/SerializeFactory.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/lists/AccessoriesCatalogue.h"
 #include "platform/core/Random.h"
@@ -135,6 +136,19 @@ void TenFullCarsInTheCity() {
     Report("ten-full-cars.slowest-frame", slowest, "ms");
 }
 
+// What the server must take: one full car's record, and a cloud set whose garage holds 200 of them. The game sets
+// no limit on cars, so 200 is the garage of the budgets.
+void FullCarRecord() {
+    const TemporaryFolder folder;
+    Game game({{.dataFolder = folder.Location()}});
+    const std::string record = ToJson(FullCar()).Write();
+    Report("full-car.record", static_cast<double>(record.size()) / 1024, "kB");
+    const std::vector<CarData> garage(200, FullCar());
+    const Json set = Json::Object{{"GARAGE_CARS", Serializer::Serialize(garage)}};
+    Report("full-car.set-of-200", static_cast<double>(set.Write().size()) / (1 << 20), "MiB");
+}
+
+const Benchmark fullCarRecord("full-car-record", FullCarRecord);
 const Benchmark tenFullCars("ten-full-cars", TenFullCarsInTheCity);
 const Benchmark fullCarInTheCity("full-car-city", FullCarInTheCity);
 const Benchmark fullCar("full-car", FullCarRun);

@@ -1,5 +1,7 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
+
 #include <csignal>
 
 #include "platform/core/Text.h"
@@ -27,6 +29,10 @@ void Serve(const ServerOptions& options) {
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // Large bodies and their parsed copies get pages of their own, which go back to the system when freed. By
+    // default the allocator raises these thresholds after a large free, and then keeps whole saves in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 
     const Server server(options);
     fmt::print("Listening on {}\nPlayers join with: ruziruza --server {} --trust {}\n", server.Url(), server.Url(),

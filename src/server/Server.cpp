@@ -30,7 +30,7 @@ struct Server::Parts {
           certificate(ProvideCertificate(options.folder, NamesOf(options),
                                          options.setAsideDamaged ? &certificateSetAside : nullptr)),
           host(options.host, options.port, certificate,
-               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}) {
+               {std::bind_front(&Router::BodyLimit, &router), std::bind_front(&Router::Answer, &router)}, site.config) {
         if (options.startRelay) regions.List();
     }
 

@@ -6,6 +6,7 @@
 #   play NAME [OPTION...] <<END   the lines, on NAME's own data folder; `include` looks in tests/play
 #   log_in NAME   prints the lines that take a new player from the first start to the main menu, logged in as NAME
 #   bundles=DIR before sourcing serves those instead of the build's
+#   listen=ADDRESS before sourcing listens there instead of on 127.0.0.1
 set -euo pipefail
 bin=$1 shots=$2
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,7 +18,7 @@ trap 'stop_server; rm -rf "$work"' EXIT
 start_server() {
     rm -f "$work/said"
     mkfifo "$work/said"
-    "$bin/ruziruza-server" serve --dir "$work/server" --listen "127.0.0.1:${port:-0}" ${bundles:+--bundles "$bundles"} \
+    "$bin/ruziruza-server" serve --dir "$work/server" --listen "${listen:-127.0.0.1}:${port:-0}" ${bundles:+--bundles "$bundles"} \
         >"$work/said" &
     server_pid=$!
     exec {said}<"$work/said"

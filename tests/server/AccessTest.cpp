@@ -65,7 +65,7 @@ TEST_F(AccessTest, RubbishIsRefusedOrHarmlessAndTooMuchIsNotRead) {
             const int status = Send(Address(endpoint), headers, body).status;
             EXPECT_TRUE(status == 200 || status / 100 == 4) << status << " for " << body.substr(0, 9);
         }
-        EXPECT_EQ(Send(Address(endpoint), headers, std::string(endpoint.maxBody + 1, ' ')).status, 413);
+        EXPECT_EQ(Send(Address(endpoint), headers, std::string(endpoint.MaxBody(Config()) + 1, ' ')).status, 413);
         ASSERT_EQ(WithoutMisses(DumpDatabase()), before);
     }
     EXPECT_EQ(StatusOf(ana, "NoSuchAction"), 404);

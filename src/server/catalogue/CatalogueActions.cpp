@@ -47,7 +47,7 @@ const Register<Endpoint> actions{
     {"CurrentGameVersion", Access::Anyone, CurrentGameVersion},
     {"GetCarShop", Access::Anyone, [](Call& call) { return Serve(call, ShopCarData::FileName); }},
     {"FetchGameBalance", Access::Anyone, [](Call& call) { return Serve(call, GameBalance::FileName); }},
-    {"PushCarShop", Access::Operator, PushCarShop, 1 << 20},
+    {"PushCarShop", Access::Operator, PushCarShop, Limits::OperatorBodyKiB},
 };
 
 std::string Replace(Order& order, const char* name, const std::function<std::string(std::string_view)>& checked) {

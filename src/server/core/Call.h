@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/Limits.h"
 #include "server/core/Registry.h"
 #include "server/core/Site.h"
 #include "server/http/Exchange.h"
@@ -46,12 +47,14 @@ struct Endpoint {
     std::string_view name;
     Access access;
     Reply (*run)(Call&);
-    size_t maxBody = 16 << 10;
+    ConfigKey<int> maxBody = Limits::BodyKiB;
     // Gold, money, experience, a car, an offer, a gift or a code's use: the router keeps the reply to a request key
     // of such an act, and only of such an act.
     bool movesValue = false;
 
     std::string UrlPath() const;
+    // In bytes.
+    size_t MaxBody(const Config& config) const { return static_cast<size_t>(std::max(0, config.Get(maxBody))) << 10; }
 };
 
 // For an action whose caller reads nothing but the status.

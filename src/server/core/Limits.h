@@ -9,39 +9,74 @@ namespace rz::server::Limits {
 
 // ---- The HTTPS host: bodies, connections and handshakes ----
 
+// The body of an action whose row names no other limit.
+inline constexpr ConfigKey<int> BodyKiB{"host.bodyKiB", 16};
+// One car's record: a full car (300 decals, 100 accessories, a rim of 70 parts) writes 111 kB.
+inline constexpr ConfigKey<int> CarBodyKiB{"host.carBodyKiB", 1024};
+// A whole save: a garage of 200 full cars writes 25.7 MiB, and the game sets no limit on cars.
+inline constexpr ConfigKey<int> SaveBodyKiB{"host.saveBodyKiB", 32 << 10};
+// A published rim or accessory group: generous for a rim of a hundred parts or a group of 300 accessories.
+inline constexpr ConfigKey<int> DesignBodyKiB{"host.designBodyKiB", 256};
+// The operator's uploads, such as the dealer's list.
+inline constexpr ConfigKey<int> OperatorBodyKiB{"host.operatorBodyKiB", 1024};
+// Bodies held at once, read or being answered: by everyone, and from one address. While its action runs a save
+// costs about four times its size, so this is some 300 MiB at most.
+inline constexpr ConfigKey<int> BodiesMiB{"host.bodiesMiB", 64};
+inline constexpr ConfigKey<int> BodiesPerAddressMiB{"host.bodiesPerAddressMiB", 40};
+// A refusal for want of room for a body asks to come back after this.
+inline constexpr ConfigKey<int> RetryAfterSeconds{"host.retryAfterSeconds", 10};
+
+// Open connections: by everyone, and from one address.
+inline constexpr ConfigKey<int> Connections{"host.connections", 2048};
+inline constexpr ConfigKey<int> ConnectionsPerAddress{"host.connectionsPerAddress", 32};
+// New connections of one address, with a burst of twice this.
+inline constexpr ConfigKey<int> HandshakesPerSecond{"host.handshakesPerSecond", 50};
+// The threads that answer; a connection takes one only while it has bytes to read or an answer to write. One
+// address's connections take a few at most, so that slow readers of large answers cannot take them all.
+inline constexpr ConfigKey<int> Workers{"host.workers", 32};
+inline constexpr ConfigKey<int> WorkersPerAddress{"host.workersPerAddress", 8};
+
+// A connection is closed when the handshake, or a request's head, takes longer than this.
+inline constexpr ConfigKey<int> HandshakeSeconds{"host.handshakeSeconds", 5};
+inline constexpr ConfigKey<int> HeadSeconds{"host.headSeconds", 5};
+// Between requests.
+inline constexpr ConfigKey<int> IdleSeconds{"host.idleSeconds", 15};
+// After the first seconds of a body, or of an answer, the peer must keep up this pace on average.
+inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 16 << 10};
+
 // ---- Kept replies ----
 
 // The reply to an act's request key is answered to its repeats for this long, and then forgotten.
-inline constexpr ConfigKey<int> keptReplyDays{"keptReplies.days", Protocol::KeptReplyDays};
+inline constexpr ConfigKey<int> KeptReplyDays{"keptReplies.days", Protocol::KeptReplyDays};
 // Past this many, one player's or one guest device's oldest kept reply makes room for the next.
-inline constexpr ConfigKey<int> keptRepliesPerCaller{"keptReplies.perCaller", 10'000};
+inline constexpr ConfigKey<int> KeptRepliesPerCaller{"keptReplies.perCaller", 10'000};
 // Past this many kept at one address, whoever is calling from it, new acts with a key are refused until some expire.
-inline constexpr ConfigKey<int> keptRepliesPerAddress{"keptReplies.perAddress", 50'000};
+inline constexpr ConfigKey<int> KeptRepliesPerAddress{"keptReplies.perAddress", 50'000};
 
 // ---- Trading and designs ----
 
 // An offer names its car, so an offer's row and body are small. A buyer's offers that are not collected, and the
 // best open offers that a seller's deals list.
-inline constexpr ConfigKey<int> offersPerBuyer{"trading.offersPerBuyer", 50};
+inline constexpr ConfigKey<int> OffersPerBuyer{"trading.offersPerBuyer", 50};
 
 // Published rims and accessory groups, of both kinds together. The game's largest, a group of 100 accessories, is
 // 26 kB; its rims, of 70 parts, 18 kB. A design that replaces one of the player's own counts only once.
-inline constexpr ConfigKey<int> designsPerPlayer{"designs.perPlayer", 100};
-inline constexpr ConfigKey<int> designKilobytesPerPlayer{"designs.kilobytesPerPlayer", 4096};
+inline constexpr ConfigKey<int> DesignsPerPlayer{"designs.perPlayer", 100};
+inline constexpr ConfigKey<int> DesignKilobytesPerPlayer{"designs.kilobytesPerPlayer", 4096};
 
 // ---- The relay ----
 
 // Connections that one IPv4 address may hold at once; players behind one router share it.
-inline constexpr ConfigKey<int> relayPlacesPerAddress{"rooms.placesPerAddress", 32};
+inline constexpr ConfigKey<int> RelayPlacesPerAddress{"rooms.placesPerAddress", 32};
 // A connection that sends nothing for this long gives its place up. The game says it is there every second.
-inline constexpr ConfigKey<int> relaySilentSeconds{"rooms.silentSeconds", 5};
+inline constexpr ConfigKey<int> RelaySilentSeconds{"rooms.silentSeconds", 5};
 // A room's properties, listed and not, as they travel; and each player's. The game's take about 170 bytes.
-inline constexpr ConfigKey<int> relayPropertyBytes{"rooms.propertyBytes", 512};
+inline constexpr ConfigKey<int> RelayPropertyBytes{"rooms.propertyBytes", 512};
 // One object as its maker sends it. The game's car, at its limits of decals, accessories and rim parts, takes 114 kB.
-inline constexpr ConfigKey<int> relayObjectBytes{"rooms.objectBytes", 256 << 10};
+inline constexpr ConfigKey<int> RelayObjectBytes{"rooms.objectBytes", 256 << 10};
 // What may wait to go to one client: a latecomer to a full room is sent every object at once.
-inline constexpr ConfigKey<int> relayQueueBytes{"rooms.queueBytes", 8 << 20};
+inline constexpr ConfigKey<int> RelayQueueBytes{"rooms.queueBytes", 8 << 20};
 // The changes of the room list that one lobby client is sent at most.
-inline constexpr ConfigKey<int> relayListBytesPerSecond{"rooms.listBytesPerSecond", 64 << 10};
+inline constexpr ConfigKey<int> RelayListBytesPerSecond{"rooms.listBytesPerSecond", 64 << 10};
 
 } // namespace rz::server::Limits

@@ -44,7 +44,7 @@ const Register<Migration> schema{{150, R"(
 )"}};
 
 std::int64_t Oldest(Work& work) {
-    return work.Now() - std::int64_t{work.site.config.Get(Limits::keptReplyDays)} * secondsPerDay;
+    return work.Now() - std::int64_t{work.site.config.Get(Limits::KeptReplyDays)} * secondsPerDay;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ std::optional<Reply> Find(Work& work, const Ticket& ticket) {
 
 void Admit(Work& work, const Ticket& ticket) {
     if (ticket.address.empty()) return;
-    const int most = work.site.config.Get(Limits::keptRepliesPerAddress);
+    const int most = work.site.config.Get(Limits::KeptRepliesPerAddress);
     const auto kept = work.Db().QueryOne(
         "SELECT count(*) FROM (SELECT 1 FROM kept_replies WHERE address = ? AND made_at >= ? LIMIT ?)", ticket.address,
         Oldest(work), most);
@@ -86,7 +86,7 @@ void Keep(Work& work, const Ticket& ticket, const Reply& reply) {
     if (!reply.file.empty()) return;
     Database& db = work.Db();
     db.Execute("DELETE FROM kept_replies WHERE made_at < ?", Oldest(work));
-    const int room = std::max(1, work.site.config.Get(Limits::keptRepliesPerCaller)) - 1;
+    const int room = std::max(1, work.site.config.Get(Limits::KeptRepliesPerCaller)) - 1;
     db.Execute(
         "DELETE FROM kept_replies WHERE rowid IN (SELECT rowid FROM kept_replies WHERE owner = ? "
         "ORDER BY made_at DESC, rowid DESC LIMIT -1 OFFSET ?)",

@@ -49,12 +49,12 @@ const Endpoint& Router::Admit(Call& call) const {
 size_t Router::BodyLimit(const Request& head) const {
     try {
         Call call(_site, head);
-        const size_t limit = Find(call).maxBody;
+        const size_t limit = Find(call).MaxBody(_site.config);
         // Only someone who will be let in may make the server hold a large body.
-        if (limit > Endpoint().maxBody) Admit(call);
+        if (limit > Endpoint().MaxBody(_site.config)) Admit(call);
         return limit;
     } catch (const Refusal&) {
-        return Endpoint().maxBody;
+        return Endpoint().MaxBody(_site.config);
     }
 }
 

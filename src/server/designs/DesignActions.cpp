@@ -10,8 +10,6 @@
 namespace rz::server {
 namespace {
 
-// Generous for a rim of a hundred parts or a group of three hundred accessories; more is refused.
-constexpr size_t maxDesignBytes = 256 << 10;
 constexpr size_t maxParts = 300;
 constexpr size_t shortestName = 4, longestName = 30;
 
@@ -57,9 +55,9 @@ Reply Publish(Call& call, std::string_view kind) {
     // What the player has published already, less the design that this one replaces.
     Designs::Usage usage = Designs::UsageOf(call.Db(), call.Player());
     if (existing) usage = {usage.designs - 1, usage.bytes - static_cast<std::int64_t>(existing->record.size())};
-    if (usage.designs + 1 > call.site.config.Get(Limits::designsPerPlayer) ||
+    if (usage.designs + 1 > call.site.config.Get(Limits::DesignsPerPlayer) ||
         usage.bytes + static_cast<std::int64_t>(written.size()) >
-            std::int64_t{call.site.config.Get(Limits::designKilobytesPerPlayer)} << 10) {
+            std::int64_t{call.site.config.Get(Limits::DesignKilobytesPerPlayer)} << 10) {
         throw Refusal(413, "You have published as many designs as you may");
     }
     Designs::Publish(call.Db(), kind,
@@ -141,8 +139,8 @@ const Register<Command> commands{
 };
 
 const Register<Endpoint> actions{
-    {"PublishRims", Access::Player, PublishRims, maxDesignBytes},
-    {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, maxDesignBytes},
+    {"PublishRims", Access::Player, PublishRims, Limits::DesignBodyKiB},
+    {"PublishAccessoriesGroup", Access::Player, PublishAccessoriesGroup, Limits::DesignBodyKiB},
     // Anyone may look through what was published. The game counts an install without saying who, so a guest's
     // counts too; one who does say counts once.
     {"GetRims", Access::Anyone, GetRims},

@@ -8,14 +8,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto handshakeTime = 10s;
-constexpr auto writeTime = 30s;
-constexpr auto lingerTime = 1s;
+constexpr auto writeGrace = 5s;
 constexpr size_t flushSize = 64 << 10;
+constexpr size_t readSize = 64 << 10;
 
 } // namespace
 
-TlsStream::TlsStream(SSL_CTX& context, int socket) : _socket(socket), _tls(SSL_new(&context)) {
+TlsStream::TlsStream(SSL_CTX& context, int socket, size_t floorBytesPerSecond)
+    : _socket(socket), _tls(SSL_new(&context)), _floor(std::max<size_t>(1, floorBytesPerSecond)) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     if (_tls) SSL_set_fd(_tls, socket);
 }
@@ -34,88 +34,91 @@ bool TlsStream::Wait(short events, Clock::time_point deadline) const {
     }
 }
 
-template <class Operation>
-int TlsStream::Complete(Clock::time_point deadline, Operation operation) {
-    for (;;) {
+TlsStream::Progress TlsStream::Handshake() {
+    if (!_tls) return Progress::Failed;
+    ERR_clear_error();
+    const int result = SSL_accept(_tls);
+    if (result > 0) return Progress::Done;
+    switch (SSL_get_error(_tls, result)) {
+        case SSL_ERROR_WANT_READ: return Progress::WantRead;
+        case SSL_ERROR_WANT_WRITE: return Progress::WantWrite;
+        default: return Progress::Failed;
+    }
+}
+
+TlsStream::Progress TlsStream::ReadSome(std::string& into, size_t most) {
+    const size_t before = into.size();
+    Progress progress = Progress::Done;
+    while (into.size() - before < most) {
+        const size_t at = into.size();
+        const size_t wanted = std::min(readSize, most - (at - before));
+        into.resize(at + wanted);
         ERR_clear_error();
-        const int result = operation();
-        if (result > 0) return result;
-        const int reason = SSL_get_error(_tls, result);
-        if (reason != SSL_ERROR_WANT_READ && reason != SSL_ERROR_WANT_WRITE) return 0;
-        if (!Wait(reason == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline)) return 0;
+        const int count = SSL_read(_tls, into.data() + at, static_cast<int>(wanted));
+        into.resize(at + static_cast<size_t>(std::max(count, 0)));
+        if (count > 0) continue;
+        const int reason = SSL_get_error(_tls, count);
+        progress = reason == SSL_ERROR_WANT_READ    ? Progress::WantRead
+                   : reason == SSL_ERROR_WANT_WRITE ? Progress::WantWrite
+                                                    : Progress::Failed;
+        break;
     }
-}
-
-bool TlsStream::Handshake() {
-    return _tls && Complete(Clock::now() + handshakeTime, [this] { return SSL_accept(_tls); });
-}
-
-bool TlsStream::Fill() {
-    if (_unread.empty() && Flush()) {
-        const int count = Complete(_deadline, [this] { return SSL_read(_tls, _input.data(), _input.size()); });
-        _unread = {_input.data(), static_cast<size_t>(count)};
-    }
-    return !_unread.empty();
-}
-
-bool TlsStream::AwaitRequest(std::chrono::seconds patience) {
-    Allow(0, patience);
-    return Fill();
-}
-
-void TlsStream::Allow(size_t bytes, std::chrono::seconds time) {
-    _allowance = bytes;
-    _deadline = Clock::now() + time;
+    return into.size() > before ? Progress::Done : progress;
 }
 
 ssize_t TlsStream::read(char* bytes, size_t size) {
-    if (_allowance == 0 || !Fill()) return -1;
-    const size_t count = _unread.copy(bytes, std::min(size, _allowance));
+    if (_unread.empty()) return -1;
+    const size_t count = _unread.copy(bytes, size);
     _unread.remove_prefix(count);
-    _allowance -= count;
     return static_cast<ssize_t>(count);
 }
 
 ssize_t TlsStream::write(const char* bytes, size_t size) {
+    if (_discarding) return static_cast<ssize_t>(size);
     _output.append(bytes, size);
     return _output.size() < flushSize || Flush() ? static_cast<ssize_t>(size) : -1;
 }
 
+// A reader slower than the floor is let go, so that it cannot hold a thread for long.
 bool TlsStream::Flush() {
-    const bool sent = _output.empty() || Complete(Clock::now() + writeTime, [this] {
-                          return SSL_write(_tls, _output.data(), static_cast<int>(_output.size()));
-                      });
+    const auto deadline = Clock::now() + writeGrace + std::chrono::seconds(_output.size() / _floor);
+    std::string_view left = _output;
+    while (!left.empty()) {
+        ERR_clear_error();
+        const int count = SSL_write(_tls, left.data(), static_cast<int>(left.size()));
+        if (count > 0) {
+            left.remove_prefix(static_cast<size_t>(count));
+            continue;
+        }
+        const int reason = SSL_get_error(_tls, count);
+        if (reason != SSL_ERROR_WANT_READ && reason != SSL_ERROR_WANT_WRITE) break;
+        if (!Wait(reason == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline)) break;
+    }
     _output.clear();
-    return sent;
+    return left.empty();
 }
 
-void TlsStream::Linger() {
+void TlsStream::Close() {
     SSL_shutdown(_tls);
     shutdown(_socket, SHUT_WR);
-    const auto deadline = Clock::now() + lingerTime;
-    while (Wait(POLLIN, deadline) && recv(_socket, _input.data(), _input.size(), 0) > 0) {
-    }
 }
 
-} // namespace rz::server
-
-namespace rz::server {
-
 void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    ip = PeerAddress(_socket);
+    port = 0;
+}
+
+std::string PeerAddress(int socket) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
-    if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return "";
     char text[INET6_ADDRSTRLEN] = {};
     if (address.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        port = ntohs(v4.sin_port);
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
     } else if (address.ss_family == AF_INET6) {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-        port = ntohs(v6.sin6_port);
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
     }
-    ip = text;
+    return text;
 }
 
 } // namespace rz::server

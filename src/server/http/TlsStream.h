@@ -6,23 +6,29 @@
 
 namespace rz::server {
 
-// The TLS side of one connection, on that connection's thread; it does not own the socket. What a peer may send
-// is rationed in bytes and in time, so that an endless or a dribbled request ends by itself.
+// The TLS side of one connection, on whichever thread serves it at the time; it does not own the socket, which it
+// makes non-blocking. Reads never wait, so that a silent peer holds no thread: the host waits for the socket instead.
+// Writes wait, within a time that grows with what is sent.
 class TlsStream : public httplib::Stream {
 public:
-    TlsStream(SSL_CTX& context, int socket);
+    enum class Progress { Done, WantRead, WantWrite, Failed };
+
+    TlsStream(SSL_CTX& context, int socket, size_t floorBytesPerSecond);
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;
     ~TlsStream() override;
 
-    bool Handshake();
-    // False when the peer left or stayed silent.
-    bool AwaitRequest(std::chrono::seconds patience);
-    void Allow(size_t bytes, std::chrono::seconds time);
+    Progress Handshake();
+    // Appends what has arrived, `most` bytes at most. Done when something came.
+    Progress ReadSome(std::string& into, size_t most);
+    // What the library reads as the request: a head that has been read already.
+    void Present(std::string_view head) { _unread = head; }
+    // While on, what the library writes is dropped.
+    void Discard(bool on) { _discarding = on; }
     // Small writes are gathered, so that a reply leaves as one packet.
     bool Flush();
-    // Reads on for a moment: closing over unread bytes would reset the connection and lose the reply.
-    void Linger();
+    // Says that nothing more will be sent; the peer's last bytes are still to be drained.
+    void Close();
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -36,18 +42,16 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool Wait(short events, Clock::time_point deadline) const;
-    // Repeats a call of the library until it goes through. Its result, or 0 on failure.
-    template <class Operation>
-    int Complete(Clock::time_point deadline, Operation operation);
-    bool Fill();
 
     int _socket;
     SSL* _tls;
-    std::array<char, 16 << 10> _input;
+    size_t _floor;
     std::string_view _unread;
     std::string _output;
-    size_t _allowance = 0;
-    Clock::time_point _deadline;
+    bool _discarding = false;
 };
+
+// The peer's address as text, empty when unknown.
+std::string PeerAddress(int socket);
 
 } // namespace rz::server

@@ -24,12 +24,12 @@ size_t AtLeastOne(int value) {
 } // namespace
 
 RelayLimits RelayLimits::Of(const Config& config) {
-    return {.placesPerAddress = std::max(1, config.Get(Limits::relayPlacesPerAddress)),
-            .silentSeconds = static_cast<double>(std::max(1, config.Get(Limits::relaySilentSeconds))),
-            .propertyBytes = AtLeastOne(config.Get(Limits::relayPropertyBytes)),
-            .objectBytes = AtLeastOne(config.Get(Limits::relayObjectBytes)),
-            .queueBytes = AtLeastOne(config.Get(Limits::relayQueueBytes)),
-            .listBytesPerSecond = AtLeastOne(config.Get(Limits::relayListBytesPerSecond))};
+    return {.placesPerAddress = std::max(1, config.Get(Limits::RelayPlacesPerAddress)),
+            .silentSeconds = static_cast<double>(std::max(1, config.Get(Limits::RelaySilentSeconds))),
+            .propertyBytes = AtLeastOne(config.Get(Limits::RelayPropertyBytes)),
+            .objectBytes = AtLeastOne(config.Get(Limits::RelayObjectBytes)),
+            .queueBytes = AtLeastOne(config.Get(Limits::RelayQueueBytes)),
+            .listBytesPerSecond = AtLeastOne(config.Get(Limits::RelayListBytesPerSecond))};
 }
 
 Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}

@@ -8,9 +8,6 @@
 namespace rz::server {
 namespace {
 
-constexpr size_t maxSetBytes = 24 << 20;
-constexpr size_t maxPieceBytes = 1 << 20;
-
 Reply UploadUserData(Call& call) {
     // Nobody else should wait while a large set is read.
     call.Commit();
@@ -76,10 +73,10 @@ Reply CarsRemoved(Call& call) {
 }
 
 const Register<Endpoint> actions{
-    {"UploadUserData", Access::Player, UploadUserData, maxSetBytes},
+    {"UploadUserData", Access::Player, UploadUserData, Limits::SaveBodyKiB},
     {"DownloadUserDataTest", Access::Player, DownloadUserData},
-    {"UploadChangedUserCar", Access::Player, UploadChangedUserCar, maxPieceBytes},
-    {"SetLastHopping", Access::Player, SetLastHopping, maxPieceBytes},
+    {"UploadChangedUserCar", Access::Player, UploadChangedUserCar, Limits::CarBodyKiB},
+    {"SetLastHopping", Access::Player, SetLastHopping, Limits::CarBodyKiB},
     {"CheckRemovedCars", Access::Player, CheckRemovedCars},
     {"CarsRemoved", Access::Player, CarsRemoved},
 };

@@ -67,7 +67,7 @@ Reply SentBuyCarOffer(Call& call) {
         throw Refusal(400, "The price is out of range");
     }
     if (call.Integer("Balance") < 0) throw Refusal(402, "Not enough gold");
-    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::offersPerBuyer))
+    if (std::ssize(Offers::From(call.Db(), call.Player())) >= call.site.config.Get(Limits::OffersPerBuyer))
         throw Refusal(429, "Too many offers");
 
     const std::int64_t id = Offers::Add(call.Db(),
@@ -91,7 +91,7 @@ Reply GetCarTradeDeals(Call& call) {
                             {"OfferPrice", offer.price}};
     };
     const std::vector<Offer> incoming =
-        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::offersPerBuyer));
+        Offers::To(call.Db(), call.Player(), call.site.config.Get(Limits::OffersPerBuyer));
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));

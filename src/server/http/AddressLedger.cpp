@@ -1,0 +1,108 @@
+#include "server/http/AddressLedger.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace rz::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto logEvery = 60s;
+
+} // namespace
+
+AddressLedger::AddressLedger(const Rules& rules)
+    : _rules(rules), _ceiling(std::max<size_t>(1024, 4 * rules.connections)) {}
+
+void AddressLedger::Refill(Entry& entry, Clock::time_point now) const {
+    const double seconds = std::chrono::duration<double>(now - entry.counted).count();
+    entry.handshakes =
+        std::min(2 * _rules.handshakesPerSecond, entry.handshakes + seconds * _rules.handshakesPerSecond);
+    entry.counted = now;
+}
+
+std::optional<std::string> AddressLedger::Open(const std::string& address, Clock::time_point now) {
+    if (_connections >= _rules.connections) return "the server is full";
+    if (!_entries.contains(address) && _entries.size() >= _ceiling) {
+        Sweep(now);
+        if (_entries.size() >= _ceiling) return "too many addresses at once";
+    }
+    const auto [found, fresh] = _entries.try_emplace(address);
+    Entry& entry = found->second;
+    if (fresh) {
+        entry.handshakes = 2 * _rules.handshakesPerSecond;
+        entry.counted = now;
+    }
+    Refill(entry, now);
+    if (entry.connections >= _rules.connectionsPerAddress) return "too many connections";
+    if (entry.handshakes < 1) return "too many new connections";
+    entry.handshakes -= 1;
+    ++entry.connections;
+    ++_connections;
+    return std::nullopt;
+}
+
+void AddressLedger::Close(const std::string& address) {
+    if (const auto found = _entries.find(address); found != _entries.end() && found->second.connections > 0) {
+        --found->second.connections;
+        --_connections;
+    }
+}
+
+bool AddressLedger::TakeBody(const std::string& address, size_t bytes) {
+    const auto found = _entries.find(address);
+    if (found == _entries.end()) return false;
+    if (_bodyBytes + bytes > _rules.bodyBytes || found->second.bodyBytes + bytes > _rules.bodyBytesPerAddress)
+        return false;
+    found->second.bodyBytes += bytes;
+    _bodyBytes += bytes;
+    return true;
+}
+
+void AddressLedger::GiveBody(const std::string& address, size_t bytes) {
+    if (const auto found = _entries.find(address); found != _entries.end()) {
+        const size_t given = std::min(bytes, found->second.bodyBytes);
+        found->second.bodyBytes -= given;
+        _bodyBytes -= given;
+    }
+}
+
+bool AddressLedger::TakeWorker(const std::string& address) {
+    const auto found = _entries.find(address);
+    if (found == _entries.end() || found->second.workers >= _rules.workersPerAddress) return false;
+    ++found->second.workers;
+    return true;
+}
+
+void AddressLedger::GiveWorker(const std::string& address) {
+    if (const auto found = _entries.find(address); found != _entries.end() && found->second.workers > 0)
+        --found->second.workers;
+}
+
+void AddressLedger::Refused(const std::string& address, const std::string& what, Clock::time_point now) {
+    const auto found = _entries.find(address);
+    if (found == _entries.end()) {
+        // The address could not be counted, so the server is what is logged.
+        if (_loggedFull && now - *_loggedFull < logEvery) return;
+        _loggedFull = now;
+        Log::Warning("Refused callers: {}", what);
+        return;
+    }
+    std::optional<Clock::time_point>& logged = found->second.logged;
+    if (logged && now - *logged < logEvery) return;
+    logged = now;
+    Log::Warning("Refused {}: {}; its further refusals this minute go unlogged", address, what);
+}
+
+void AddressLedger::Sweep(Clock::time_point now) {
+    for (auto& [address, entry] : _entries) Refill(entry, now);
+    std::erase_if(_entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.connections == 0 && entry.bodyBytes == 0 && entry.workers == 0 &&
+               entry.handshakes >= 2 * _rules.handshakesPerSecond && (!entry.logged || now - *entry.logged >= logEvery);
+    });
+}
+
+} // namespace rz::server

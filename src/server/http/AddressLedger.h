@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace rz::server {
+
+// What each address holds and how often it comes, against the host's limits. An address is forgotten once it holds
+// nothing, its handshakes have refilled and its last refusal was logged a minute ago; and the table has a ceiling,
+// so that a caller with many addresses cannot grow it. Not thread-safe: the host locks around it.
+class AddressLedger {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Rules {
+        size_t connections;
+        size_t connectionsPerAddress;
+        size_t bodyBytes;
+        size_t bodyBytesPerAddress;
+        double handshakesPerSecond;
+        size_t workersPerAddress;
+    };
+
+    explicit AddressLedger(const Rules& rules);
+
+    // Why the address may not open another connection now, or nothing when it may; then it holds one.
+    std::optional<std::string> Open(const std::string& address, Clock::time_point now);
+    void Close(const std::string& address);
+    // False when there is no room now for a body of that size; otherwise the address holds it.
+    bool TakeBody(const std::string& address, size_t bytes);
+    void GiveBody(const std::string& address, size_t bytes);
+    // False when the address's connections take as many workers as it may have at once.
+    bool TakeWorker(const std::string& address);
+    void GiveWorker(const std::string& address);
+    // Logs a refusal, once a minute for each address.
+    void Refused(const std::string& address, const std::string& what, Clock::time_point now);
+    void Sweep(Clock::time_point now);
+
+private:
+    struct Entry {
+        size_t connections = 0;
+        size_t bodyBytes = 0;
+        size_t workers = 0;
+        double handshakes = 0;
+        Clock::time_point counted;
+        std::optional<Clock::time_point> logged;
+    };
+
+    void Refill(Entry& entry, Clock::time_point now) const;
+
+    Rules _rules;
+    size_t _ceiling;
+    size_t _connections = 0;
+    size_t _bodyBytes = 0;
+    std::optional<Clock::time_point> _loggedFull;
+    std::unordered_map<std::string, Entry> _entries;
+};
+
+} // namespace rz::server

@@ -1,0 +1,99 @@
+#include "server/http/AddressLedger.h"
+
+#include "support/EngineTest.h"
+
+namespace rz::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class AddressLedgerTest : public LoggingTest {
+protected:
+    AddressLedger::Clock::time_point now;
+    AddressLedger ledger{{.connections = 8,
+                          .connectionsPerAddress = 3,
+                          .bodyBytes = 100,
+                          .bodyBytesPerAddress = 60,
+                          .handshakesPerSecond = 2,
+                          .workersPerAddress = 2}};
+};
+
+TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ledger.Open("a", now), std::nullopt);
+    EXPECT_EQ(ledger.Open("a", now), "too many connections");
+    EXPECT_EQ(ledger.Open("b", now), std::nullopt);
+    ledger.Close("a");
+    EXPECT_EQ(ledger.Open("a", now), std::nullopt);
+
+    EXPECT_TRUE(ledger.TakeBody("a", 60));
+    EXPECT_FALSE(ledger.TakeBody("a", 1));
+    EXPECT_TRUE(ledger.TakeBody("b", 40));
+    // Everyone's allowance is spent, though b has room of its own.
+    EXPECT_FALSE(ledger.TakeBody("b", 1));
+    ledger.GiveBody("a", 60);
+    EXPECT_TRUE(ledger.TakeBody("b", 20));
+    EXPECT_FALSE(ledger.TakeBody("nobody", 1));
+
+    EXPECT_TRUE(ledger.TakeWorker("a"));
+    EXPECT_TRUE(ledger.TakeWorker("a"));
+    EXPECT_FALSE(ledger.TakeWorker("a"));
+    EXPECT_TRUE(ledger.TakeWorker("b"));
+    ledger.GiveWorker("a");
+    EXPECT_TRUE(ledger.TakeWorker("a"));
+}
+
+TEST_F(AddressLedgerTest, NewConnectionsComeInABurstAndThenAtTheirPace) {
+    const auto openAndClose = [&] {
+        const bool opened = !ledger.Open("a", now);
+        if (opened) ledger.Close("a");
+        return opened;
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(openAndClose()) << i;
+    EXPECT_EQ(ledger.Open("a", now), "too many new connections");
+    EXPECT_TRUE(!ledger.Open("b", now));
+    now += 500ms;
+    EXPECT_TRUE(openAndClose());
+    EXPECT_FALSE(openAndClose());
+}
+
+TEST_F(AddressLedgerTest, ARefusalIsLoggedOnceAMinuteForEachAddress) {
+    ledger.Open("a", now);
+    ledger.Open("b", now);
+    for (int i = 0; i < 100; ++i) ledger.Refused("a", "too many connections", now + i * 100ms);
+    ledger.Refused("b", "no room", now);
+    // An address that could not be counted, as when the server is full: the server is named in its place.
+    ledger.Refused("unknown", "the server is full", now);
+    ledger.Refused("other", "the server is full", now);
+    now += 61s;
+    ledger.Refused("a", "too many connections", now);
+    const std::vector<std::string> lines = TakeLog();
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_THAT(lines[0], HasSubstr("Refused a: too many connections"));
+    EXPECT_THAT(lines[1], HasSubstr("Refused b: no room"));
+    EXPECT_THAT(lines[2], HasSubstr("Refused callers: the server is full"));
+    EXPECT_THAT(lines[3], HasSubstr("Refused a"));
+}
+
+// One caller with endless addresses fills the table to its ceiling, and no further; the addresses that hold nothing
+// are forgotten, so that new ones are taken again.
+TEST_F(AddressLedgerTest, ManyAddressesFillTheTableToItsCeilingAndThenAreForgotten) {
+    int opened = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string address = "10.0." + std::to_string(i);
+        if (ledger.Open(address, now)) continue;
+        ledger.Close(address);
+        ++opened;
+    }
+    EXPECT_EQ(opened, 1024);
+    EXPECT_EQ(ledger.Open("late", now), "too many addresses at once");
+    EXPECT_EQ(ledger.Open("10.0.1", now), std::nullopt);
+    ledger.Close("10.0.1");
+
+    now += 2s;
+    EXPECT_EQ(ledger.Open("late", now), std::nullopt);
+}
+
+} // namespace
+} // namespace rz::server
