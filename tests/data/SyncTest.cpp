@@ -84,8 +84,9 @@ TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
     // A car with a member of the wrong kind is no broken set: it arrives with that member's default.
     SetOf({{"GARAGE_CARS", R"([{"carID":"c","GarageID":"c_1","tuning":{"power":"fast","rimsID":4}}])"}}).Apply();
     EXPECT_THAT(GarageIDs(), ElementsAre("c_1"));
-    const CarTuningData& arrived = Settings().GetCarData("c_1")->Tuning();
-    EXPECT_EQ(std::pair(arrived.power, arrived.rimsID), std::pair(1500, 4));
+    const std::optional<CarData> arrived = Settings().GetCarData("c_1");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(std::pair(arrived->Tuning().power, arrived->Tuning().rimsID), std::pair(1500, 4));
 }
 
 TEST_F(SyncDataSetTest, StrayFilesStopNeitherThePurgeNorTheList) {
