@@ -90,7 +90,10 @@ TEST_F(GiftsTest, WrongCodesAreSlowedPerDeviceAndPerAddress) {
     Operate({"promo", "right", "gold", "5", "10"});
     for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Promo(fmt::format("WRONG{}", guess), "phone").status, 404);
     // Even the right code waits, from the device and from any other at its address.
-    EXPECT_EQ(Promo("RIGHT", "phone").status, 429);
+    const HttpResponse waits = Promo("RIGHT", "phone");
+    EXPECT_EQ(waits.status, 429);
+    const std::string* after = FindHeader(waits.headers, "Retry-After");
+    EXPECT_EQ(after ? *after : "none", "60");
     EXPECT_EQ(Promo("RIGHT", "tablet").status, 429);
     AdvanceServerClock(61);
     EXPECT_EQ(Promo("RIGHT", "tablet").status, 200);

@@ -7,12 +7,15 @@
 
 namespace rz::server {
 
-// Ends an action with a 4xx status and undoes what it wrote. The reason is sent to the caller.
+// Ends an action with a 4xx status and undoes what it wrote. The reason is sent to the caller, and a refusal for
+// now says after how many seconds to come back.
 class Refusal : public Error {
 public:
-    Refusal(int status, std::string_view reason) : Error("{}", reason), status(status) {}
+    Refusal(int status, std::string_view reason, int retryAfter = 0)
+        : Error("{}", reason), status(status), retryAfter(retryAfter) {}
 
     int status;
+    int retryAfter;
 };
 
 // One request, as an action sees it. Whatever is asked of the body and is not there refuses it with 400.

@@ -78,7 +78,7 @@ void Admit(Work& work, const Ticket& ticket) {
     const auto kept = work.Db().QueryOne(
         "SELECT count(*) FROM (SELECT 1 FROM kept_replies WHERE address = ? AND made_at >= ? LIMIT ?)", ticket.address,
         Oldest(work), most);
-    if (kept->Int(0) >= most) throw Refusal(429, "Too many acts from your address: try again tomorrow");
+    if (kept->Int(0) >= most) throw Refusal(429, "Too many acts from your address: try again tomorrow", 24 * 60 * 60);
 }
 
 void Keep(Work& work, const Ticket& ticket, const Reply& reply) {

@@ -79,6 +79,7 @@ Reply Router::Answer(const Request& request) const {
     } catch (const Refusal& refusal) {
         Reply reply = Json::Object{{"error", refusal.what()}};
         reply.status = refusal.status;
+        reply.retryAfter = refusal.retryAfter;
         // The act was undone; its refusal is the answer to every repeat.
         if (kept) {
             Work work(_site);

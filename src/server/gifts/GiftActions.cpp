@@ -54,7 +54,7 @@ Reply CheckPromo(Call& call) {
     const std::int64_t now = call.Now();
     for (const std::string& sender : senders) {
         if (Gifts::MissesSince(call.Db(), sender, now - 60) >= call.site.config.Get(missesPerMinute))
-            throw Refusal(429, "Too many wrong codes: wait a minute");
+            throw Refusal(429, "Too many wrong codes: wait a minute", 60);
     }
     const std::vector<std::string> users = UsersOf(call);
     const std::string& code = call.request.body;

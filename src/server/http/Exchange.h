@@ -46,6 +46,8 @@ struct Reply {
     std::string contentType = "application/json";
     // When set, this file is sent in place of `body`.
     Path file;
+    // Seconds, sent as `Retry-After` when above 0.
+    int retryAfter = 0;
 };
 
 } // namespace rz::server

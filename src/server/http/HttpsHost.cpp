@@ -484,6 +484,7 @@ private:
                 SendFile(reply, out);
             }
             out.set_header(std::string(Protocol::StatusHeader), std::to_string(reply.status));
+            if (reply.retryAfter > 0) out.set_header("Retry-After", std::to_string(reply.retryAfter));
             out.status = reply.status;
         });
     }
