@@ -282,7 +282,9 @@ TEST_F(RelayLimitsTest, AClientThatCannotKeepUpIsDroppedNotQueuedFor) {
     // It takes nothing more from now on.
     for (int i = 0; i < 40; ++i)
         ana.link.Send(Message(Request::Call, Everyone, 0, 2, "Chat", RoomValues{std::string(1900, 'x')}));
-    EXPECT_THAT(ana.Heard(), Contains(Message(Notice::PlayerLeft, 2)));
+    // When the relay finds that out depends on the transport's own timing.
+    EXPECT_TRUE(ana.Hears(Message(Notice::PlayerLeft, 2)));
+    ana.Heard();
     ana.Send(Request::Call, Everyone, 0, 2, "Chat", RoomValues{std::string("still here")});
     EXPECT_THAT(ana.Heard(),
                 ElementsAre(Message(Notice::Called, 1, 0, 2, "Chat", RoomValues{std::string("still here")})));
