@@ -163,6 +163,12 @@ public:
         _socket.Flush();
     }
 
+    // As the game does it, and then it does nothing more of its own.
+    void Join(const std::string& room, const std::string& name) {
+        Send(Request::Hello, "v1.0.4");
+        Send(Request::JoinRoom, name, room, "");
+    }
+
     // The first happening, for up to five seconds.
     std::optional<UdpHost::Happening> Next() {
         for (int tries = 0; tries < 1000; ++tries, _socket.Wait(5)) {
@@ -257,8 +263,7 @@ TEST_F(RelayLimitsTest, AnAddressHoldsOnlyItsPlacesAndAnotherStillGetsIn) {
 TEST_F(RelayLimitsTest, ASilentConnectionGivesItsPlaceUpThoughItAcknowledges) {
     ana.Create("Lot");
     BareClient silent(address, "127.0.0.2");
-    silent.Send(Request::Hello, "v1.0.4");
-    silent.Send(Request::JoinRoom, "Ghost", "Lot", "");
+    silent.Join("Lot", "Ghost");
     EXPECT_TRUE(ana.Hears(Message(Notice::PlayerJoined, 2, "Ghost")));
     std::optional<UdpHost::Happening> happening;
     while ((happening = silent.Next()) && happening->kind != UdpHost::Happening::Kind::Disconnected) {
@@ -274,8 +279,7 @@ TEST_F(RelayLimitsTest, ASilentConnectionGivesItsPlaceUpThoughItAcknowledges) {
 TEST_F(RelayLimitsTest, AClientThatCannotKeepUpIsDroppedNotQueuedFor) {
     ana.Create("Lot");
     BareClient sleeper(address, "127.0.0.2");
-    sleeper.Send(Request::Hello, "v1.0.4");
-    sleeper.Send(Request::JoinRoom, "Sleeper", "Lot", "");
+    sleeper.Join("Lot", "Sleeper");
     ASSERT_TRUE(sleeper.Hears(
         Message(Notice::Joined, 2, RoomProperties(), 1, "Host", RoomProperties(), 2, "Sleeper", RoomProperties())));
     ana.Heard();

@@ -4,6 +4,7 @@
 
 #include "backend/client/PhpClient.h"
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/reflect/Describe.h"
 
@@ -43,6 +44,18 @@ struct Settlement {
     const std::string& key;
     // Set by an outcome that pays later, as a car that is still to be built: it then calls Claim itself.
     bool deferred = false;
+
+    // The reply's body as `read` makes it, or none, logged, when there is none or it cannot be read.
+    template <class T>
+    std::optional<T> Read(std::optional<T> (*read)(const Json&), std::string_view what) const {
+        if (!reply.RawData) return std::nullopt;
+        try {
+            return read(Json::Parse(*reply.RawData));
+        } catch (const Error& error) {
+            Log::Warning("The {} cannot be read: {}", what, error.what());
+            return std::nullopt;
+        }
+    }
 };
 
 // An action's outcome, for a success or a refusal. It runs in the store transaction that removes the record, so

@@ -19,19 +19,14 @@ namespace {
 
 constexpr std::string_view giftsList = "gifts", giftsSubject = "gifts";
 
-const PendingRequests::Settles giftsTaken{
-    "CheckGifts", [](PendingRequests::Settlement& settled) {
-        if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
-        std::optional<std::vector<Gift>> gifts;
-        try {
-            gifts = FromCompleteJson<std::vector<Gift>>(Json::Parse(*settled.reply.RawData));
-        } catch (const Error& error) {
-            Log::Warning("The gifts cannot be read: {}", error.what());
-        }
-        if (!gifts) return false;
-        for (const Gift& gift : *gifts) GiftsManager::Pay(gift);
-        return true;
-    }};
+const PendingRequests::Settles giftsTaken{"CheckGifts", [](PendingRequests::Settlement& settled) {
+                                              if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
+                                              const auto gifts =
+                                                  settled.Read(&FromCompleteJson<std::vector<Gift>>, "gifts");
+                                              if (!gifts) return false;
+                                              for (const Gift& gift : *gifts) GiftsManager::Pay(gift);
+                                              return true;
+                                          }};
 
 } // namespace
 

@@ -77,11 +77,7 @@ const PendingRequests::Settles useReturned{
 const PendingRequests::Settles codeUsed{
     "CheckPromo", [](PendingRequests::Settlement& settled) {
         if (!settled.reply.IsSuccess()) return true;
-        std::optional<PromoCode> promo;
-        try {
-            if (settled.reply.RawData) promo = FromCompleteJson<PromoCode>(Json::Parse(*settled.reply.RawData));
-        } catch (const Error&) {
-        }
+        const auto promo = settled.Read(&FromCompleteJson<PromoCode>, "code");
         if (!promo) return false;
         using enum CurrencyItemID;
         const CurrencyItemID paid[] = {GOLD_CURRENCY_ITEM_ID, MONEY_CURRENCY_ITEM_ID, EXPERIENCE, CAR_ITEM};

@@ -98,12 +98,7 @@ const PendingRequests::Settles carSold{
 const PendingRequests::Settles salesPaid{
     "CheckSoldCars", [](PendingRequests::Settlement& settled) {
         if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
-        std::optional<std::vector<CarBuyOffer>> sales;
-        try {
-            sales = FromJson<std::vector<CarBuyOffer>>(Json::Parse(*settled.reply.RawData));
-        } catch (const Error& error) {
-            Log::Warning("The sales cannot be read: {}", error.what());
-        }
+        const auto sales = settled.Read(&FromJson<std::vector<CarBuyOffer>>, "sales");
         if (!sales) return false;
         for (const CarBuyOffer& sale : *sales) {
             Wallet().GiveCurrency(Currency::Gold, sale.OfferPrice);
