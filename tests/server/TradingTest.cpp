@@ -252,7 +252,7 @@ TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
                 made_at INTEGER NOT NULL,
                 sold_at INTEGER,
                 record TEXT NOT NULL);
-            DELETE FROM migrations WHERE number = 91;
+            DELETE FROM migrations WHERE number IN (91, 92);
         )");
         const std::string coupe = CarRecordJson("coupe").Write(), wagon = CarRecordJson("wagon").Write();
         db.Execute("INSERT INTO offers VALUES (1, ?, ?, 'coupe', 700, 0, 0, NULL, ?)", bob.id, ana.id, coupe);
