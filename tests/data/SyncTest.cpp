@@ -47,10 +47,11 @@ std::string CarsJson(const std::vector<std::string>& garageIDs) {
 using SyncDataSetTest = GameTest;
 
 TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
-    EXPECT_THAT(SyncDataSet::Collect().Write(),
-                testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
-                                      R"("SALES_STORED":"","GIFTS_STORED":"","PRIZES_STORED":"","BOUGHT_CARS_STORED":"",)"
-                                      R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
+    EXPECT_THAT(
+        SyncDataSet::Collect().Write(),
+        testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
+                              R"("SALES_STORED":"0","GIFTS_STORED":"0","PRIZES_STORED":"0","BOUGHT_CARS_STORED":"0",)"
+                              R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
 
     const CarData coupe{"Coupe", CarTuningData{.rimsID = 7}, "coupe_1"};
     Settings().SetCarData("coupe_1", coupe);
@@ -88,7 +89,7 @@ TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
     EXPECT_THROW(SetOf({{"GOLD", "9"}, {"GARAGE_CARS", R"([{"GarageID":"c_1"},7])"}}).Apply(), Error);
     EXPECT_THROW(SetOf({{"GOLD", "9"}, {"SALES_STORED", "3"}, {"GIFTS_STORED", "all"}}).Apply(), Error);
     EXPECT_EQ(Settings().Gold.Get(), 5);
-    EXPECT_EQ(OwedMarks::Of(Protocol::SalesStoredKey).Write(), "");
+    EXPECT_EQ(OwedMarks::Of(Protocol::SalesStoredKey).Write(), "0");
     // An older game's set has no marks, and leaves the device's as they are: nothing it stored is paid again.
     OwedMarks::Set(Protocol::GiftsStoredKey, {{6}});
     SetOf({{"GOLD", "5"}}).Apply();

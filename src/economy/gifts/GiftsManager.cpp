@@ -1,8 +1,8 @@
 #include "economy/gifts/GiftsManager.h"
 
 #include "app/UIManager.h"
-#include "backend/client/PendingRequests.h"
 #include "backend/account/SocialManager.h"
+#include "backend/client/PendingRequests.h"
 #include "data/sync/OwedMarks.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/Gift.h"

@@ -17,4 +17,10 @@ std::optional<StoredMarks> InSave(const Json& set, std::string_view key) {
     return value.Text() ? StoredMarks::Parse(*value.Text()) : std::nullopt;
 }
 
+Reply Refused(int status, std::string_view reason) {
+    Reply reply = Json::Object{{"error", std::string(reason)}};
+    reply.status = status;
+    return reply;
+}
+
 } // namespace rz::server::Owed

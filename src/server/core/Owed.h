@@ -14,4 +14,7 @@ std::optional<StoredMarks> Sent(const Call& call);
 // The marks of a save's key; none when the save has none, as one of an older game.
 std::optional<StoredMarks> InSave(const Json& set, std::string_view key);
 
+// A refusal that keeps what the request wrote, as what its marks showed stored: a Refusal would undo that.
+Reply Refused(int status, std::string_view reason);
+
 } // namespace rz::server::Owed

@@ -77,9 +77,13 @@ Reply CheckPromo(Call& call) {
     const std::optional<StoredMarks> marks = Owed::Sent(call);
     if (marks) {
         Gifts::PrizesStored(call.Db(), *call.caller, *marks);
-        if (const auto owed = Gifts::OwedPrize(call.Db(), code, *call.caller)) return Numbered(owed->value, owed->number);
+        if (const auto owed = Gifts::OwedPrize(call.Db(), code, *call.caller))
+            return Numbered(owed->value, owed->number);
     }
-    if (Gifts::HasUsed(call.Db(), code, users)) throw Refusal(409, "You have used this code");
+    if (Gifts::HasUsed(call.Db(), code, users)) {
+        if (marks) return Owed::Refused(409, "You have used this code");
+        throw Refusal(409, "You have used this code");
+    }
     std::int64_t number = 0;
     const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, users, marks ? *call.caller : 0, &number);
     // One made before its model left the dealer would burn a use on a car that the game cannot build.

@@ -92,7 +92,8 @@ std::vector<Gift> Take(Database& db, std::string_view deviceID) {
 
 std::vector<Owed<Gift>> TakeOwed(Database& db, std::string_view deviceID, UserId player, const StoredMarks& marks) {
     GiftsStored(db, player, marks.Highest());
-    for (const SqlRow& row : db.Query("SELECT id FROM gifts WHERE device = ? AND player IS NULL ORDER BY id", deviceID)) {
+    for (const SqlRow& row :
+         db.Query("SELECT id FROM gifts WHERE device = ? AND player IS NULL ORDER BY id", deviceID)) {
         db.Execute("UPDATE gifts SET player = ?, number = ? WHERE id = ?", player, NextNumber(db, player, "gift"),
                    row.Integer(0));
     }
@@ -124,8 +125,8 @@ bool HasUsed(Database& db, std::string_view code, std::span<const std::string> u
     });
 }
 
-std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users,
-                                 UserId owedTo, std::int64_t* number) {
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users, UserId owedTo,
+                                 std::int64_t* number) {
     if (HasUsed(db, code, users)) return std::nullopt;
     const auto row = db.QueryOne(
         "UPDATE promo_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING *", code);
@@ -142,9 +143,9 @@ std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<
 }
 
 std::optional<Owed<PromoCode>> OwedPrize(Database& db, std::string_view code, UserId player) {
-    const auto row = db.QueryOne(
-        "SELECT number, prize FROM promo_uses WHERE code = ? AND user = ? AND prize IS NOT NULL", code,
-        PlayerUser(player));
+    const auto row =
+        db.QueryOne("SELECT number, prize FROM promo_uses WHERE code = ? AND user = ? AND prize IS NOT NULL", code,
+                    PlayerUser(player));
     if (!row) return std::nullopt;
     const auto prize = FromJson<PromoCode>(Json::Parse(row->Text(1)));
     return prize ? std::optional<Owed<PromoCode>>({*prize, row->Integer(0)}) : std::nullopt;

@@ -18,7 +18,8 @@ void RecordStored(Call& call, const Json& set) {
     if (const auto sales = Owed::InSave(set, Protocol::SalesStoredKey))
         Offers::SalesStored(db, player, sales->Highest());
     if (const auto cars = Owed::InSave(set, Protocol::BoughtCarsStoredKey)) Offers::CarsStored(db, player, *cars);
-    if (const auto gifts = Owed::InSave(set, Protocol::GiftsStoredKey)) Gifts::GiftsStored(db, player, gifts->Highest());
+    if (const auto gifts = Owed::InSave(set, Protocol::GiftsStoredKey))
+        Gifts::GiftsStored(db, player, gifts->Highest());
     if (const auto prizes = Owed::InSave(set, Protocol::PrizesStoredKey)) Gifts::PrizesStored(db, player, *prizes);
 }
 

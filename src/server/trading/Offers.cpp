@@ -99,22 +99,25 @@ void Sell(Database& db, const Offer& offer, std::string_view record, std::int64_
 }
 
 std::optional<std::string> SoldRecord(Database& db, std::int64_t id) {
-    const auto row = db.QueryOne("SELECT record FROM offers WHERE id = ? AND (state = ? OR (state = ? AND NOT buyer_stored))",
-                                 id, OfferState::Sold, OfferState::Collected);
+    const auto row =
+        db.QueryOne("SELECT record FROM offers WHERE id = ? AND (state = ? OR (state = ? AND NOT buyer_stored))", id,
+                    OfferState::Sold, OfferState::Collected);
     return row ? std::optional(row->Text(0)) : std::nullopt;
 }
 
 void Collect(Database& db, std::int64_t id, bool owed) {
-    db.Execute("UPDATE offers SET state = ?, buyer_stored = ?, record = CASE WHEN ? THEN record ELSE '' END "
-               "WHERE id = ?",
-               OfferState::Collected, owed ? 0 : 1, owed ? 1 : 0, id);
+    db.Execute(
+        "UPDATE offers SET state = ?, buyer_stored = ?, record = CASE WHEN ? THEN record ELSE '' END "
+        "WHERE id = ?",
+        OfferState::Collected, owed ? 0 : 1, owed ? 1 : 0, id);
 }
 
 void CarsStored(Database& db, UserId buyer, const StoredMarks& marks) {
     for (const std::int64_t id : marks.numbers) {
-        db.Execute("UPDATE offers SET buyer_stored = 1, record = '' WHERE id = ? AND buyer = ? AND state = ? "
-                   "AND NOT buyer_stored",
-                   id, buyer, OfferState::Collected);
+        db.Execute(
+            "UPDATE offers SET buyer_stored = 1, record = '' WHERE id = ? AND buyer = ? AND state = ? "
+            "AND NOT buyer_stored",
+            id, buyer, OfferState::Collected);
     }
 }
 

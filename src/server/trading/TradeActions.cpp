@@ -103,8 +103,7 @@ Reply GetCarTradeDeals(Call& call) {
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
-    for (const Offer& offer : outgoing)
-        (IsToCollect(offer) ? sold : sent).push_back(entry(offer, offer.seller));
+    for (const Offer& offer : outgoing) (IsToCollect(offer) ? sold : sent).push_back(entry(offer, offer.seller));
     return Json::Object{{"ReceivedOffers", received}, {"SentOffers", sent}, {"Sold", sold}};
 }
 
@@ -164,7 +163,7 @@ Reply GetBoughtCar(Call& call) {
     const std::optional<StoredMarks> marks = Owed::Sent(call);
     if (marks) Offers::CarsStored(call.Db(), call.Player(), *marks);
     const Offer offer = OwnOffer(call, &Offer::buyer, {OfferState::Sold, OfferState::Collected});
-    if (!IsToCollect(offer)) throw Refusal(409, "That offer has moved on");
+    if (!IsToCollect(offer)) return Owed::Refused(409, "That offer has moved on");
     Offers::Collect(call.Db(), offer.id, marks.has_value());
     return Result();
 }
