@@ -215,7 +215,7 @@ TEST_F(TradingTest, ASalesPayIsOwedToTheSellerUntilHerGameShowsItStored) {
         {"tablet-1", "0", "1 "}, // another device, with nothing stored
         {"phone-3", "1", ""},    // stored
         {"tablet-2", "0", ""},   // an older device, after the first said it stored it
-        {"phone-1", "1", "1 "},  // a repeat is answered as the first time
+        {"phone-1", "0", ""},    // a repeat, with its marks, is done again: a kept reply would pay twice
     };
     for (const auto& [key, marks, expected] : asks)
         EXPECT_EQ(numbers(Keyed(ana, "CheckSoldCars", {}, key, marks)), expected) << key;

@@ -110,8 +110,8 @@ Reply ReturnPromo(Call& call) {
 }
 
 const Register<Endpoint> actions{
-    {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true},
-    {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true},
+    {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true, .owed = true},
+    {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true, .owed = true},
     {.name = "ReturnPromo", .access = Access::Anyone, .run = ReturnPromo, .movesValue = true},
 };
 

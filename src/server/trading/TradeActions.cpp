@@ -185,9 +185,9 @@ const Register<Endpoint> actions{
     {.name = "OfferSellCar", .access = Access::Player, .run = OfferSellCar, .movesValue = true},
     {"DeleteOffer", Access::Player, DeleteOffer},
     {.name = "CancelOffer", .access = Access::Player, .run = CancelOffer, .movesValue = true},
-    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true},
+    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true, .owed = true},
     {"GetOfferCar", Access::Player, GetOfferCar},
-    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true},
+    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true, .owed = true},
 };
 
 } // namespace
