@@ -108,6 +108,30 @@ TEST_F(GiftsTest, ACodesPrizeIsOwedToItsPlayerUntilHerGameShowsItStored) {
     EXPECT_EQ(Promo("CASH", "phone", cyd, "0").status, 409);
 }
 
+// Gifts and uses of a server from before the update: a gift not yet taken goes to the next player's device, and a use
+// that was paid is not paid again.
+TEST_F(GiftsTest, GiftsAndUsesFromBeforeTheUpdateAreNotPaidTwice) {
+    Operate({"promo", "coins", "gold", "5", "9"});
+    {
+        Work work(server->GetSite());
+        work.Db().RunScript(R"(
+            DROP TABLE gifts;
+            CREATE TABLE gifts (id INTEGER PRIMARY KEY, device TEXT NOT NULL, good INTEGER NOT NULL,
+                                amount INTEGER NOT NULL);
+            DROP TABLE promo_uses;
+            CREATE TABLE promo_uses (code TEXT NOT NULL, user TEXT NOT NULL, PRIMARY KEY (code, user));
+            DROP TABLE owed_numbers;
+            DELETE FROM migrations WHERE number IN (101, 114);
+            INSERT INTO gifts (device, good, amount) VALUES ('phone', 1, 25);
+        )");
+        work.Db().Execute("INSERT INTO promo_uses VALUES ('COINS', ?)", "player " + ana.id);
+        work.Commit();
+    }
+    RestartServer();
+    EXPECT_EQ(Promo("COINS", "tablet", ana, "0").status, 409);
+    EXPECT_EQ(OwedGifts("phone", "p1", "0", ana), "1 ");
+}
+
 // Whoever is logged in on it, or nobody: a use counts for the phone and for the player.
 TEST_F(GiftsTest, ACodePaysEachPhoneAndEachPlayerOnceAndLastsForItsUses) {
     Operate({"promo", "low rider", "car", "Sorbet", "3"});

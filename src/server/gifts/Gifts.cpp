@@ -16,6 +16,19 @@ const Register<Migration> schema{{100, R"(
         amount INTEGER NOT NULL);
     CREATE INDEX gifts_by_device ON gifts (device);
 )"},
+                                 // A gift that a logged-in player's device takes is owed to the player until her
+                                 // game is known to have stored it, under a number of hers, counted in
+                                 // `owed_numbers` with her codes' prizes.
+                                 {101, R"(
+    ALTER TABLE gifts ADD COLUMN player INTEGER;
+    ALTER TABLE gifts ADD COLUMN number INTEGER;
+    CREATE INDEX gifts_by_player ON gifts (player, number);
+    CREATE TABLE owed_numbers (
+        player INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        last INTEGER NOT NULL,
+        PRIMARY KEY (player, kind));
+)"},
                                  {110, R"(
     CREATE TABLE promo_codes (
         code TEXT PRIMARY KEY,
@@ -36,20 +49,10 @@ const Register<Migration> schema{{100, R"(
         at INTEGER NOT NULL);
     CREATE INDEX promo_misses_by_sender ON promo_misses (sender, at);
 )"},
-                                 // A gift that a logged-in player's device takes, and a code's prize, are owed to
-                                 // the player until her game is known to have stored them; each has a number of hers,
-                                 // counted in `owed_numbers`. Uses made before were paid for good.
+                                 // So is a code's prize, kept until then. The uses made before were paid for good.
                                  {114, R"(
-    ALTER TABLE gifts ADD COLUMN player INTEGER;
-    ALTER TABLE gifts ADD COLUMN number INTEGER;
-    CREATE INDEX gifts_by_player ON gifts (player, number);
     ALTER TABLE promo_uses ADD COLUMN number INTEGER;
     ALTER TABLE promo_uses ADD COLUMN prize TEXT;
-    CREATE TABLE owed_numbers (
-        player INTEGER NOT NULL,
-        kind TEXT NOT NULL,
-        last INTEGER NOT NULL,
-        PRIMARY KEY (player, kind));
 )"}};
 
 // Long enough for any window that counts them.
