@@ -76,8 +76,8 @@ std::shared_ptr<Template> AccessoriesManager::ModelOf(int id) {
     return Template::Load(address);
 }
 
-bool AccessoriesManager::CheckRoomForAccessory() const {
-    if (std::ssize(Tuned()) < accessoriesLimit) return true;
+bool AccessoriesManager::CheckRoomForAccessory(int adding) const {
+    if (std::ssize(Tuned()) + adding <= accessoriesLimit) return true;
     Dialogs().OpenWith<MessageDialog>(
         Translate("You can't add more then {0} details. Reached limit!", accessoriesLimit));
     return false;

@@ -128,9 +128,15 @@ int AccessoriesManager::FindUnusedGroup() {
     return 0;
 }
 
+int AccessoriesManager::PartsOnCar(const AccGrpData& group, const CarSettings& car) {
+    return static_cast<int>(std::ranges::count_if(
+        group.parts, [&](const AccessoriesData& part) { return !part.bed || car.attachedAccessoriesContent; }));
+}
+
 // The numbering goes on from the last accessory, passing over any uID that the car already has.
 void AccessoriesManager::SetupCurrentGroupOnCar(const CarSettings& car) {
     std::vector<AccessoriesData>& tuned = TunedBuild().acesor;
+    if (std::ssize(tuned) + PartsOnCar(currentAccessoriesGroup, car) > accessoriesLimit) return;
     const int group = FindUnusedGroup();
     std::set<std::string> used;
     for (const AccessoriesData& data : tuned) used.insert(data.uID);

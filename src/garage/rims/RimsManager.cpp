@@ -4,6 +4,8 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "app/UIManager.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/messages/MessageDialog.h"
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/Clone.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/templates/Template.h"
+#include "platform/translation/Translation.h"
 #include "social/designs/PublishedPages.h"
 #include "social/designs/SharedRim.h"
 
@@ -177,6 +180,7 @@ void RimsManager::CloneRimFromCar(const CarData& data) {
     if (!data.tuning || data.tuning->customRims.parts.empty()) return;
     HideCar();
     currentRimData = {.uID = NewRimID(), .parts = data.tuning->customRims.parts};
+    HoldToLimits(currentRimData);
     InstantiateRim();
     std::vector<RimData> rims = AllRims();
     rims.push_back(currentRimData);
@@ -184,15 +188,21 @@ void RimsManager::CloneRimFromCar(const CarData& data) {
     BuildAllParts();
 }
 
+bool RimsManager::CheckRoomForPart() const {
+    if (std::ssize(currentRimData.parts) < partsLimit) return true;
+    Dialogs().OpenWith<MessageDialog>(Translate("You can't add more then {0} details. Reached limit!", partsLimit));
+    return false;
+}
+
 void RimsManager::AddPart(int id) {
-    if (!currentRim) return;
+    if (!currentRim || std::ssize(currentRimData.parts) >= partsLimit) return;
     const RimsPartData part{.id = id, .uID = NewGuid()};
     if (auto link = InstanceNewPart(part, *currentRim, true)) rimPartsTransformsList.push_back(*link);
     currentRimData.parts.push_back(part);
 }
 
 std::optional<RimsPartData> RimsManager::CloneCurrent() {
-    if (!selectedPart || !currentRim) return {};
+    if (!selectedPart || !currentRim || std::ssize(currentRimData.parts) >= partsLimit) return {};
     SaveCurrentPoses();
     RimsPartData copy{.uID = NewGuid()};
     copy.Replace(selectedPart->data);
