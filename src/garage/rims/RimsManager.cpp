@@ -9,6 +9,7 @@
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/AccessoriesGizmos.h"
@@ -34,8 +35,7 @@ bool HasUsablePose(const RimsPartData& data) {
     const auto within = [](Vector3 v, float most) {
         return IsFinite(v) && glm::all(glm::lessThan(glm::abs(v), Vector3(most)));
     };
-    return within(data.position, 100) && within(data.rotation, 1e6f) && within(data.scale, 100) &&
-           glm::all(glm::greaterThanEqual(glm::abs(data.scale), Vector3(1e-4f)));
+    return within(data.position, 100) && within(data.rotation, 1e6f) && IsFinite(data.scale);
 }
 
 Ref<SceneObject> MirrorBoxOf(const RimsPartTransform& part) {
@@ -77,6 +77,7 @@ std::optional<RimsPartTransform> RimsManager::BuildPart(const RimsPartData& data
     SceneObject& part = model->Instantiate(pivot);
     part.SetLayerRecursively(rim.GetLayer());
     RimsPartTransform link{.data = data, .firstPart = &part};
+    link.data.scale = HeldPartScale(data.scale);
     Place(link);
     if (data.mirror) BuildMirror(link);
     return link;
@@ -95,11 +96,11 @@ void RimsManager::Place(const RimsPartTransform& part) {
     if (!part.firstPart || !HasUsablePose(part.data)) return;
     part.firstPart->Parent()->SetLocalPosition(part.data.position);
     part.firstPart->SetLocalEuler(part.data.rotation);
-    part.firstPart->SetLocalScale(part.data.scale);
+    part.firstPart->SetLocalScale(HeldPartScale(part.data.scale));
     if (!part.mirror) return;
     part.mirror->Parent()->SetLocalPosition(part.data.position);
     part.mirror->SetLocalEuler(part.data.rotation);
-    part.mirror->SetLocalScale(part.data.scale);
+    part.mirror->SetLocalScale(HeldPartScale(part.data.scale));
 }
 
 // Across the rim's own y.
@@ -273,7 +274,7 @@ void RimsManager::SaveCurrentPoses() {
     if (!selectedPart || !selectedPart->firstPart) return;
     selectedPart->data.position = selectedPart->firstPart->Parent()->LocalPosition();
     selectedPart->data.rotation = selectedPart->firstPart->LocalEuler();
-    selectedPart->data.scale = selectedPart->firstPart->LocalScale();
+    selectedPart->data.scale = HeldPartScale(selectedPart->firstPart->LocalScale());
     WriteBack(*selectedPart);
 }
 

@@ -40,6 +40,9 @@ private:
     static constexpr int none = 3;
 
     void StepScale(float step);
+    // How far the group's scale goes, either way, with every part inside what is drawn.
+    float LeastGroupScale() const;
+    float MostGroupScale() const;
     void UpdateCheckmarks();
 
     std::vector<AccessoriesData> selectedAcc;
