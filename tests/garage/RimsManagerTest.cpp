@@ -61,8 +61,7 @@ TEST_F(RimsManagerTest, ARimOnTheCarKeepsThePartsThatItCannotShow) {
     flat.scale = {0, 1, 1};
     RimsPartData far{.id = 501, .uID = "far"};
     far.position = {500, 0, 0};
-    data.Tuning().customRims = {.uID = "rim1",
-                                .parts = {{.id = 501, .uID = "a"}, {.id = 590, .uID = "b"}, flat, far}};
+    data.Tuning().customRims = {.uID = "rim1", .parts = {{.id = 501, .uID = "a"}, {.id = 590, .uID = "b"}, flat, far}};
     CarSettings& car = Show(data);
     ASSERT_EQ(car.rimPartsTransforms.size(), 4u);
     // A flat part is drawn as thin as the handles make one.
