@@ -53,7 +53,7 @@ public:
     // Degrees for a drag across the whole height of the screen.
     float freeRotateSpeed = 360;
     // The scale handles keep each axis of the target's local scale, whatever its sign, between these.
-    float leastScale = 0.02f, mostScale = 100;
+    float leastScale = 0.02f, mostScale = 20;
 
     // A drag has ended: the target is where the finger left it.
     Event<> released;

@@ -59,9 +59,7 @@ void AccessoriesGroupEditDialog::UpdateCheckmarks() {
     static constexpr const char* hints[] = {"Drag an arrow to move them", "Drag a ring to turn them about their middle",
                                             "Scale them together", "Choose how to move them"};
     _hint->SetTranslated(hints[std::clamp(currentState, 0, none)]);
-    if (currentState == 2 && Accessories().groupRotator) {
-        scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", Accessories().groupRotator->LocalScale().x));
-    }
+    if (currentState == 2) ShowScale();
 }
 
 void AccessoriesGroupEditDialog::ChangeMoveGroupState(int state) {
@@ -97,6 +95,12 @@ float AccessoriesGroupEditDialog::MostGroupScale() const {
     return MostPartScale / largest;
 }
 
+void AccessoriesGroupEditDialog::ShowScale() {
+    if (const Ref<SceneObject>& rotator = Accessories().groupRotator; rotator && currentState == 2) {
+        scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", rotator->LocalScale().x));
+    }
+}
+
 // A typed number below zero mirrors them; a step stops short of zero on either side.
 void AccessoriesGroupEditDialog::StepScale(float step) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
@@ -111,7 +115,7 @@ void AccessoriesGroupEditDialog::StepScale(float step) {
     scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", stepped));
 }
 
-// A number past the largest scale stands for it; the field keeps what is typed until the mode ends.
+// A number past the largest scale stands for it, which the field shows once typing ends.
 void AccessoriesGroupEditDialog::OnChangeScaleInput(const std::string& text) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
     const std::optional<float> value = Text::ToNumber<float>(Text::Trim(text));

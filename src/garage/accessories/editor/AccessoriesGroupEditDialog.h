@@ -25,6 +25,8 @@ public:
     void PlusScale() { StepScale(0.1f); }
     void MinusScale() { StepScale(-0.1f); }
     void OnChangeScaleInput(const std::string& text);
+    // When typing ends, the field shows the scale that was taken.
+    void ShowScale();
     void ShowHideMaterials();
     void ChangeMaterial(MaterialType mat);
     void RemoveAccessories();
@@ -58,7 +60,7 @@ private:
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
 
     BOOST_DESCRIBE_CLASS(AccessoriesGroupEditDialog, (BasePopUpDialog),
-                         (MoveGroup, RotateGroup, ScaleGroup, PlusScale, MinusScale, OnChangeScaleInput,
+                         (MoveGroup, RotateGroup, ScaleGroup, PlusScale, MinusScale, OnChangeScaleInput, ShowScale,
                           ShowHideMaterials, RemoveAccessories, LockUnlockCamera, SaveGroup),
                          (),
                          (currentState, lastState, isShowMaterials, isLockedCamera, moveCheckmark, rotateCheckmark,
