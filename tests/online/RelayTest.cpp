@@ -207,13 +207,15 @@ TEST_F(RelayLimitsTest, PastALimitARequestIsRefusedAndNotPassedOn) {
     ana.Heard();
     bob.Heard();
     const std::string longText(80, 'x');
-    const std::vector<std::string> tooLarge{
-        Message(Request::SetProperty, "Ping", PacketValue(longText)),
-        Message(Request::Instantiate, 1, "Car", RoomValues{std::string(5000, 'x')}),
+    // An object's refusal names it, for its owner to tell which one the others never saw.
+    const std::vector<std::pair<std::string, std::string>> tooLarge{
+        {Message(Request::SetProperty, "Ping", PacketValue(longText)), Refused(Refusal::TooLarge)},
+        {Message(Request::Instantiate, 7, "Car", RoomValues{std::string(5000, 'x')}),
+         Message(Notice::Refused, static_cast<int>(Refusal::TooLarge), 7)},
     };
-    for (const std::string& request : tooLarge) {
+    for (const auto& [request, refusal] : tooLarge) {
         ana.SendBytes(request);
-        EXPECT_THAT(ana.Heard(), ElementsAre(Refused(Refusal::TooLarge))) << request.size();
+        EXPECT_THAT(ana.Heard(), ElementsAre(refusal)) << request.size();
         EXPECT_THAT(bob.Heard(), IsEmpty()) << request.size();
     }
     ana.Send(Request::SetProperty, "Ping", PacketValue(std::string(40, 'x')));

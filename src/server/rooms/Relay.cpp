@@ -100,6 +100,10 @@ void Relay::Refuse(const Client& client, Refusal why) {
     _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(why)));
 }
 
+void Relay::RefuseObject(const Client& client, PacketReader& request) {
+    _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(Refusal::TooLarge), request.Number()));
+}
+
 void Relay::Obey(Client& client, std::string_view packet) {
     PacketReader request(packet);
     const auto kind = static_cast<Request>(request.Number(0, static_cast<int>(Request::Sync)));
@@ -116,7 +120,7 @@ void Relay::Obey(Client& client, std::string_view packet) {
             if (const auto refusal = room.SetProperty(client.number, request)) Refuse(client, *refusal);
             return;
         case Request::Instantiate:
-            if (packet.size() > _limits.objectBytes) return Refuse(client, Refusal::TooLarge);
+            if (packet.size() > _limits.objectBytes) return RefuseObject(client, request);
             return room.Instantiate(client.number, request);
         case Request::Call: return room.Call(client.number, request);
         case Request::LeaveRoom: Leave(client); return _host.Send(client.peer, Message(Notice::Left));

@@ -72,6 +72,7 @@ private:
     void Leave(Client& client);
     void Forget(Clients::iterator client);
     void Refuse(const Client& client, RoomProtocol::Refusal why);
+    void RefuseObject(const Client& client, PacketReader& request);
     void Changed(Rooms::iterator room);
     int PlayersOutside(const std::string& version) const;
     void SendListChanges(Client& client, int outside);
