@@ -66,6 +66,8 @@ inline constexpr ConfigKey<int> DesignKilobytesPerPlayer{"designs.kilobytesPerPl
 
 // ---- The relay ----
 
+// Connections of everyone, handshakes included: room for a crowd of addresses that each hold all their places.
+inline constexpr ConfigKey<int> RelayConnections{"rooms.connections", 4000};
 // Connections that one IPv4 address may hold at once; players behind one router share it.
 inline constexpr ConfigKey<int> RelayPlacesPerAddress{"rooms.placesPerAddress", 32};
 // Handshakes that one address may have going at once, and how long one may take before its place is free again. On

@@ -10,7 +10,6 @@ namespace {
 using namespace RoomProtocol;
 using namespace std::chrono;
 
-constexpr int mostClients = 1024;
 constexpr unsigned ticksBetweenLists = 6;
 // A request costs one, and one more for each of these.
 constexpr size_t bytesForOne = 4096;
@@ -24,7 +23,9 @@ size_t AtLeastOne(int value) {
 } // namespace
 
 RelayLimits RelayLimits::Of(const Config& config) {
-    return {.placesPerAddress = std::max(1, config.Get(Limits::RelayPlacesPerAddress)),
+    // The transport numbers its connections below 4096.
+    return {.connections = std::clamp(config.Get(Limits::RelayConnections), 1, 4095),
+            .placesPerAddress = std::max(1, config.Get(Limits::RelayPlacesPerAddress)),
             .handshakesPerAddress = std::max(1, config.Get(Limits::RelayHandshakesPerAddress)),
             .handshakeSeconds = static_cast<double>(std::max(1, config.Get(Limits::RelayHandshakeSeconds))),
             .silentSeconds = static_cast<double>(std::max(1, config.Get(Limits::RelaySilentSeconds))),
@@ -42,7 +43,7 @@ RelayLimits RelayLimits::Of(const Config& config) {
 Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
 
 Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
-    : _limits(limits), _host(mostClients, LongestPacket, address) {
+    : _limits(limits), _host(limits.connections, LongestPacket, address) {
     _host.BoundQueues({.own = _limits.queueBytes,
                        .fromOne = _limits.passedOnBytes,
                        .address = _limits.addressQueueBytes,

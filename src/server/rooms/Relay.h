@@ -9,6 +9,7 @@ namespace rz::server {
 
 // From the configuration; see Limits.h.
 struct RelayLimits {
+    int connections;
     int placesPerAddress;
     int handshakesPerAddress;
     double handshakeSeconds;
