@@ -176,8 +176,8 @@ bool UdpHost::Fits(Peer peer, size_t bytes, std::optional<Peer> from) {
         return false;
     }
     if (over(_waitingTotal, _bounds.total)) {
-        const Peer longest = static_cast<Peer>(std::max_element(_waiting.get(), _waiting.get() + _host->peerCount) -
-                                               _waiting.get());
+        const Peer longest =
+            static_cast<Peer>(std::max_element(_waiting.get(), _waiting.get() + _host->peerCount) - _waiting.get());
         Cut(longest);
         if (longest == peer || over(_waitingTotal, _bounds.total)) return false;
     }

@@ -80,8 +80,7 @@ public:
 
     // It leaves at the next Poll or Flush. What is passed on for another peer names it, and is dropped once that one
     // is gone.
-    void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable,
-              std::optional<Peer> from = {});
+    void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable, std::optional<Peer> from = {});
     void Flush();
     std::optional<Happening> Poll();
     // Until something arrives, or for that long.
