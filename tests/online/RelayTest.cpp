@@ -155,7 +155,7 @@ server::RelayLimits SmallLimits() {
     limits.silentSeconds = 2;
     limits.propertyBytes = 64;
     limits.handshakesPerAddress = 2;
-    limits.handshakeSeconds = 1;
+    limits.handshakeSeconds = 0.3;
     limits.objectBytes = 4096;
     limits.addressObjectBytes = 6000;
     limits.queueBytes = 64 << 10;
