@@ -59,33 +59,27 @@ size_t Router::BodyLimit(const Request& head) const {
 }
 
 // An act that moves value, sent with a key, is answered as it was the first time, and is kept with its reply in one
-// transaction. Any other request is done whatever its key.
+// transaction. A refused act was undone and is not kept: its repeat is asked again. Any other request is done
+// whatever its key.
 Reply Router::Answer(const Request& request) const {
-    std::optional<RequestKeys::Ticket> kept;
     try {
         Call call(_site, request);
         const Endpoint& endpoint = Admit(call);
-        if (std::optional<RequestKeys::Ticket> ticket = endpoint.movesValue ? RequestKeys::Of(call) : std::nullopt) {
+        const std::optional<RequestKeys::Ticket> ticket = endpoint.movesValue ? RequestKeys::Of(call) : std::nullopt;
+        if (ticket) {
             if (std::optional<Reply> reply = RequestKeys::Find(call, *ticket)) return *std::move(reply);
             // Refused here, nothing was done, and nothing is kept.
             RequestKeys::Admit(call, *ticket);
             call.key = ticket->key;
-            kept = std::move(ticket);
         }
         Reply reply = endpoint.run(call);
-        if (kept) RequestKeys::Keep(call, *kept, reply);
+        if (ticket) RequestKeys::Keep(call, *ticket, reply);
         call.Commit();
         return reply;
     } catch (const Refusal& refusal) {
         Reply reply = Json::Object{{"error", refusal.what()}};
         reply.status = refusal.status;
         reply.retryAfter = refusal.retryAfter;
-        // The act was undone; its refusal is the answer to every repeat.
-        if (kept) {
-            Work work(_site);
-            RequestKeys::Keep(work, *kept, reply);
-            work.Commit();
-        }
         return reply;
     }
 }
