@@ -58,6 +58,11 @@ bool Hashers::Run(const std::string& address, double standing, const std::functi
     return true;
 }
 
+size_t Hashers::Waiting() {
+    const std::scoped_lock lock(_mutex);
+    return _waiting.size();
+}
+
 void Hashers::Serve() {
     std::unique_lock lock(_mutex);
     while (true) {

@@ -29,6 +29,8 @@ public:
     // Runs the work on one of the threads, and waits for it. False when it had no place, or gave its place up; the
     // work's exception comes through. `standing` is what the address has left of its pace.
     bool Run(const std::string& address, double standing, const std::function<void()>& work);
+    // Those that wait for a thread now.
+    size_t Waiting();
 
 private:
     enum class State { Waiting, Running, Done, Dropped };
