@@ -70,14 +70,12 @@ TEST_F(AccountsTest, LogInsAndNewAccountsOfAnAddressArePaced) {
         const char* name;
         const char* password;
         int status;
-        // The longest that the answer may ask to wait, as the clock may have moved a second.
+        // The longest that the answer may ask to wait, as the clock may have moved a second. Eve's would be a third
+        // account, and Cruz's last a fifth log-in.
         int wait;
     } tries[] = {
-        {"Cruz", "low and slow", 200, 0},
-        {"Dana", "low and slow", 200, 0},
-        {"Eve", "low and slow", 429, 30},  // a third account
-        {"Cruz", "high and fast", 401, 0},
-        {"Cruz", "low and slow", 429, 15},  // a fifth log-in
+        {"Cruz", "low and slow", 200, 0},  {"Dana", "low and slow", 200, 0},  {"Eve", "low and slow", 429, 30},
+        {"Cruz", "high and fast", 401, 0}, {"Cruz", "low and slow", 429, 15},
     };
     for (const auto& [name, password, status, wait] : tries) {
         EXPECT_EQ(logIn(name, password), status) << name;

@@ -19,12 +19,10 @@ TEST(PaceTest, AnAddressHasAMinutesWorthThenOneAtThePaceAndOthersAreApart) {
         std::int64_t at;
         int wait;
     } cases[] = {
-        {"a", 1000, 10},  // one comes back every ten seconds
-        {"b", 1000, 0},   // another address is apart
-        {"a", 1004, 6},   // a refusal is not counted
-        {"a", 1010, 0},
-        {"a", 1011, 9},
-        {"a", 1100, 0},   // and what was missed refills, up to a minute's worth
+        {"a", 1000, 10},                                 // one comes back every ten seconds
+        {"b", 1000, 0},                                  // another address is apart
+        {"a", 1004, 6},                                  // a refusal is not counted
+        {"a", 1010, 0},  {"a", 1011, 9}, {"a", 1100, 0}, // and what was missed refills, up to a minute's worth
     };
     for (const auto& [address, at, wait] : cases) EXPECT_EQ(pace.Take(address, at).wait, wait) << address << at;
     EXPECT_GT(pace.Take("b", 1100).left, pace.Take("a", 1100).left);

@@ -79,7 +79,8 @@ TEST_F(RequestKeysTest, ARefusalIsNotKeptAndItsRepeatIsDoneOnce) {
     EXPECT_EQ(KeptKeys(), std::vector<std::string>{"poor"});
 }
 
-// A read or a log-in can move nothing, and a page or a token is never kept; an act is kept for its owner only.
+// A read or a log-in can move nothing, a page or a token is never kept, nor is a refusal; an act is kept for its owner
+// only.
 TEST_F(RequestKeysTest, OnlyTheReplyToAnActThatMovesValueIsKept) {
     HttpHeaders phone{{std::string(Protocol::DeviceHeader), "phone"}};
     HttpHeaders bobsPhone = bob.Headers();
@@ -107,6 +108,7 @@ TEST_F(RequestKeysTest, OnlyTheReplyToAnActThatMovesValueIsKept) {
          "CODE",
          400,
          false},
+        {"a guest's wrong code", "CheckPromo", phone, "NO-SUCH-CODE", 404, false},
         {"a player's offer, on a phone", "SentBuyCarOffer", bobsPhone, Json(bid).Write(), 200, true},
     };
     size_t kept = 0;

@@ -21,8 +21,8 @@ Hashers::~Hashers() {
 }
 
 bool Hashers::Place(Job& job) {
-    if (const auto held = _held.find(job.address); _stopping || (held != _held.end() && held->second >= _rules.perAddress))
-        return false;
+    const auto held = _held.find(job.address);
+    if (_stopping || (held != _held.end() && held->second >= _rules.perAddress)) return false;
     if (static_cast<int>(_waiting.size()) >= _rules.waiting) {
         // The newest of those that have least left.
         const auto weakest = std::ranges::min_element(std::views::reverse(_waiting), {}, &Job::standing);

@@ -6,7 +6,9 @@
 namespace rz::server {
 
 Pace::Pace(int perMinute, size_t ceiling)
-    : _perSecond(std::max(1, perMinute) / 60.0), _most(std::max(1, perMinute)), _ceiling(std::max<size_t>(1, ceiling)) {}
+    : _perSecond(std::max(1, perMinute) / 60.0),
+      _most(std::max(1, perMinute)),
+      _ceiling(std::max<size_t>(1, ceiling)) {}
 
 double Pace::Refilled(const Bucket& bucket, std::int64_t now) const {
     return std::min(_most, bucket.left + static_cast<double>(std::max<std::int64_t>(0, now - bucket.at)) * _perSecond);

@@ -88,10 +88,10 @@ void Admit(Work& work, const Ticket& ticket) {
         oldest, most);
     if (kept->Int(0) < most) return;
     // The first of them to expire makes room.
-    const std::int64_t first =
-        work.Db()
-            .QueryOne("SELECT min(made_at) FROM kept_replies WHERE address = ? AND made_at >= ?", ticket.address, oldest)
-            ->Integer(0);
+    const std::int64_t first = work.Db()
+                                   .QueryOne("SELECT min(made_at) FROM kept_replies WHERE address = ? AND made_at >= ?",
+                                             ticket.address, oldest)
+                                   ->Integer(0);
     const std::int64_t wait = std::max<std::int64_t>(1, first - oldest + 1);
     throw Refusal(429, "Too many acts from your address: try again later",
                   static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
