@@ -36,6 +36,7 @@ Reply LogIn(Call& call) {
             matches = Secrets::PasswordMatches(password, hash);
         }
     });
+    // Still counted against the address's pace: a crowd that asks again at once drains it, and so gives way.
     if (!hashed) throw Refusal(503, "The server is busy: try again", call.site.config.Get(Limits::HashRetrySeconds));
     if (!matches) throw Refusal(401, "Wrong password");
     const std::optional<UserId> id = known ? known->id : Accounts::Create(call.Db(), name, hash, call.Now());
