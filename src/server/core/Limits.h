@@ -46,7 +46,7 @@ inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 
 
 // ---- Log-ins and new accounts ----
 
-// The threads that hash passwords. A hash takes 16 MiB and some 50 ms of one core.
+// The threads that hash passwords. A hash takes 16 MiB and some 60 ms of one core.
 inline constexpr ConfigKey<int> Hashers{"logins.hashers", 2};
 // Log-ins that wait for a hash, in all, while each holds a worker; and one address's, waiting or being hashed.
 inline constexpr ConfigKey<int> HashesWaiting{"logins.waiting", 12};
