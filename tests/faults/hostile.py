@@ -276,11 +276,14 @@ def log_in(port, cert, source, body, timeout):
         connection.close()
 
 
-def within(seconds, how):
-    """Whether how() answers 200 in time."""
+def within(seconds, how, seen=None):
+    """Whether how() answers 200 in time; `seen` gathers the status and seconds of each that does not."""
     start = time.monotonic()
     status = how()
-    return status == 200 and time.monotonic() - start < seconds
+    took = time.monotonic() - start
+    if seen is not None and (status != 200 or took >= seconds):
+        seen.append(f"{status}:{took:.1f}s")
+    return status == 200 and took < seconds
 
 
 def guesses(pid, port, cert, count, name, password):
@@ -294,16 +297,17 @@ def guesses(pid, port, cert, count, name, password):
         thread.start()
     time.sleep(1)
     # Once a second an ordinary request, and every third a log-in with the right password.
-    requests, answered, logins, logged_in = 0, 0, 0, 0
+    requests, answered, logins, logged_in, late = 0, 0, 0, 0, []
     right = json.dumps({"name": name, "password": password}).encode()
     for second in range(12):
         started = time.monotonic()
         if second % 3 == 2:
             logins += 1
-            done = within(2, lambda: log_in(port, cert, PLAYER, right, timeout=2))
+            done = within(2, lambda: log_in(port, cert, PLAYER, right, timeout=2), late)
             logged_in += done
         else:
-            done = within(2, lambda: ask(port, cert, PLAYER, "GetBan", b'{"DeviceID":"phone"}', timeout=2)[0])
+            ban = lambda: ask(port, cert, PLAYER, "GetBan", b'{"DeviceID":"phone"}', timeout=2)[0]
+            done = within(2, ban, late)
         requests += 1
         answered += done
         time.sleep(max(0, 1 - (time.monotonic() - started)))
@@ -314,6 +318,7 @@ def guesses(pid, port, cert, count, name, password):
           " ".join(f"{status}:{statuses.count(status)}" for status in sorted(set(statuses), key=str)))
     print("players-answered", answered, "of", requests, "within 2 s")
     print("logged-in", logged_in, "of", logins, "within 2 s")
+    print("late or refused", " ".join(late) or "none")
     print("peak", round(memory_mib(pid, "VmHWM")), "MiB")
     check(answered >= SERVED * requests, "the guesses kept the player waiting")
     check(logged_in == logins, "the guesses kept the player from logging in")

@@ -45,7 +45,11 @@ protected:
     // A log-in whose hash waits until it is let go.
     std::future<bool> Held(std::string address, double standing) {
         return std::async(std::launch::async, [this, address, standing] {
-            return hashers.Run(address, standing, [this] { released.wait(false); });
+            return hashers.Run(address, standing, [this, address] {
+                released.wait(false);
+                const std::scoped_lock lock(mutex);
+                order.push_back(address);
+            });
         });
     }
     bool Quick(const std::string& address, double standing) {
@@ -63,6 +67,9 @@ protected:
     }
 
     std::atomic<bool> released = false;
+    std::mutex mutex;
+    // Of those that were held, as they were hashed.
+    std::vector<std::string> order;
     Hashers hashers;
 };
 
@@ -82,7 +89,7 @@ TEST_F(HashersTest, PlacesAreBoundedAndTheAddressThatCameMostGivesItsWay) {
     std::future<bool> other = Held("b", 0);
     WaitFor(2);
     // Every place is taken: one with no more left than those that wait takes none, one with more takes that of the
-    // newest of those with least.
+    // newest of those with least, and goes first.
     EXPECT_FALSE(Quick("d", 0));
     std::future<bool> newcomer = Held("c", 0.5);
     const bool answered = other.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
@@ -94,6 +101,8 @@ TEST_F(HashersTest, PlacesAreBoundedAndTheAddressThatCameMostGivesItsWay) {
     EXPECT_TRUE(running.get());
     EXPECT_TRUE(second.get());
     EXPECT_TRUE(newcomer.get());
+    // The address with more left went first.
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "a"}));
     EXPECT_TRUE(Quick("b", 0));
 }
 

@@ -68,8 +68,10 @@ void Hashers::Serve() {
     while (true) {
         _ready.wait(lock, [&] { return _stopping || !_waiting.empty(); });
         if (_stopping) return;
-        Job& job = *_waiting.front();
-        _waiting.pop_front();
+        // The address that has come least lately first, and in their order those that have come as often.
+        const auto next = std::ranges::max_element(_waiting, {}, &Job::standing);
+        Job& job = **next;
+        _waiting.erase(next);
         job.state = State::Running;
         lock.unlock();
         try {

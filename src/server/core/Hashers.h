@@ -13,8 +13,9 @@
 namespace rz::server {
 
 // A few threads of their own for password hashes, which are slow and large on purpose, so that no other request
-// waits on them. The log-ins that wait are bounded, from one address and in all; when every place is taken, one of an
-// address that has come less lately takes the place of the newest of the address that has come most.
+// waits on them. The log-ins that wait are bounded, from one address and in all, and the one of the address that has
+// come least lately goes first; when every place is taken, it takes the place of the newest of those that have come
+// most.
 class Hashers {
 public:
     struct Rules {
