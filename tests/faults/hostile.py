@@ -4,11 +4,17 @@
 #   hostile.py spread PID PORT CERT              the same from twenty addresses, each within its limit
 #   hostile.py slow PID PORT CERT                a silent connection, a dribbled head and a trickled body
 #   hostile.py readers PID PORT CERT BUNDLE      32 downloads of a large file that are never read
+#   hostile.py guesses PID PORT CERT N NAME PASSWORD   wrong passwords for NAME from N addresses, eight callers each,
+#                                                while NAME's player logs in with the right one
+#   hostile.py accounts PID PORT CERT            one address that makes new accounts for 30 s
+#   hostile.py shared PID PORT CERT DB ID TOKEN  a guest who fills an address's kept replies, a signed-in player at
+#                                                that address, and wrong codes, with the server's database at DB
 # Prints what it measured as `name value` lines, and exits with an error when the server gave way.
 import http.client
 import json
 import os
 import socket
+import sqlite3
 import ssl
 import sys
 import threading
@@ -230,6 +236,139 @@ def readers(pid, port, cert, bundle):
     check(answered >= SERVED * 30, "the slow readers kept the players out")
 
 
+def post(connection, path, body, headers=None):
+    """The status and Retry-After of one request on a connection that is kept."""
+    connection.request("POST", path, body=body, headers=headers or {})
+    reply = connection.getresponse()
+    reply.read()
+    return reply.status, reply.getheader("Retry-After")
+
+
+def hammer(port, cert, source, path, body_of, stop, statuses, most=5000):
+    """Sends as fast as the server answers, on one connection that is opened again when it closes."""
+    connection = None
+    for sent in range(most):
+        if stop.is_set():
+            break
+        try:
+            if connection is None:
+                connection = http.client.HTTPSConnection(PLAYER, port, timeout=10, context=context(cert),
+                                                         source_address=(source, 0))
+            statuses.append(post(connection, path, body_of(sent))[0])
+        except (OSError, http.client.HTTPException):
+            statuses.append(None)
+            if connection:
+                connection.close()
+            connection = None
+            stop.wait(0.05)
+    if connection:
+        connection.close()
+
+
+def log_in(port, cert, source, body, timeout):
+    connection = http.client.HTTPSConnection(PLAYER, port, timeout=timeout, context=context(cert),
+                                             source_address=(source, 0))
+    try:
+        return post(connection, "/social/login", body)[0]
+    except (OSError, http.client.HTTPException):
+        return None
+    finally:
+        connection.close()
+
+
+def within(seconds, how, seen=None):
+    """Whether how() answers 200 in time; `seen` gathers the status and seconds of each that does not."""
+    start = time.monotonic()
+    status = how()
+    took = time.monotonic() - start
+    if seen is not None and (status != 200 or took >= seconds):
+        seen.append(f"{status}:{took:.1f}s")
+    return status == 200 and took < seconds
+
+
+def guesses(pid, port, cert, count, name, password):
+    addresses = [f"127.0.0.{10 + i}" for i in range(int(count))]
+    stop = threading.Event()
+    statuses = []
+    wrong = lambda sent: json.dumps({"name": name, "password": f"guess number {sent}"}).encode()
+    threads = [threading.Thread(target=hammer, args=(port, cert, address, "/social/login", wrong, stop, statuses))
+               for address in addresses for _ in range(8)]
+    for thread in threads:
+        thread.start()
+    time.sleep(1)
+    # Once a second an ordinary request, and every third a log-in with the right password.
+    requests, answered, logins, logged_in, late = 0, 0, 0, 0, []
+    right = json.dumps({"name": name, "password": password}).encode()
+    for second in range(12):
+        started = time.monotonic()
+        if second % 3 == 2:
+            logins += 1
+            done = within(2, lambda: log_in(port, cert, PLAYER, right, timeout=2), late)
+            logged_in += done
+        else:
+            ban = lambda: ask(port, cert, PLAYER, "GetBan", b'{"DeviceID":"phone"}', timeout=2)[0]
+            done = within(2, ban, late)
+        requests += 1
+        answered += done
+        time.sleep(max(0, 1 - (time.monotonic() - started)))
+    stop.set()
+    for thread in threads:
+        thread.join()
+    print("guesses", len(statuses), "from", len(addresses), "addresses:",
+          " ".join(f"{status}:{statuses.count(status)}" for status in sorted(set(statuses), key=str)))
+    print("players-answered", answered, "of", requests, "within 2 s")
+    print("logged-in", logged_in, "of", logins, "within 2 s")
+    print("late or refused", " ".join(late) or "none")
+    print("peak", round(memory_mib(pid, "VmHWM")), "MiB")
+    check(answered >= SERVED * requests, "the guesses kept the player waiting")
+    check(logged_in == logins, "the guesses kept the player from logging in")
+
+
+def accounts(pid, port, cert):
+    stop = threading.Event()
+    statuses = []
+    new = lambda sent: json.dumps({"name": f"made_{threading.get_ident() % 10000}_{sent}",
+                                   "password": "a free account"}).encode()
+    threads = [threading.Thread(target=hammer, args=(port, cert, ATTACKER, "/social/login", new, stop, statuses))
+               for _ in range(4)]
+    for thread in threads:
+        thread.start()
+    time.sleep(30)
+    stop.set()
+    for thread in threads:
+        thread.join()
+    made = statuses.count(200)
+    print("accounts", made, "made in 30 s, of", len(statuses), "asked")
+    check(made <= 30, "one address made more than 30 accounts in 30 s")
+
+
+def shared(pid, port, cert, db, player, token):
+    """keptReplies.perAddress is 20 here."""
+    cafe = "127.0.0.3"
+    guest = {"X-DEVICE-ID": "cafe-guest"}
+    kept = [ask(port, cert, cafe, "CheckGifts", b"cafe-guest", {**guest, "X-REQUEST-KEY": f"gifts-{n}"})
+            for n in range(21)]
+    refused, retry = kept[-1]
+    signed = {"X-FB-ID": player, "X-USER-TOKEN-KEY": token, "X-DEVICE-ID": "cafe-player"}
+    players = [ask(port, cert, cafe, "CheckGifts", b"cafe-player", {**signed, "X-REQUEST-KEY": f"mine-{n}"})[0]
+               for n in range(3)]
+    codes = [ask(port, cert, "127.0.0.4", "CheckPromo", b"NO-SUCH-CODE",
+                 {"X-DEVICE-ID": "code-guesser", "X-REQUEST-KEY": f"code-{n}"})[0] for n in range(5)]
+    with sqlite3.connect(f"file:{db}?mode=ro", uri=True) as database:
+        wrong_kept = database.execute("SELECT count(*) FROM kept_replies WHERE owner = 'device code-guesser'")
+        wrong_kept = wrong_kept.fetchone()[0]
+    print("guest", " ".join(str(status) for status, _ in kept[:-1]), "then", refused, "Retry-After", retry)
+    print("signed-in player at the same address", " ".join(map(str, players)))
+    print("wrong codes", " ".join(map(str, codes)), "kept", wrong_kept)
+    check(all(status == 200 for status, _ in kept[:-1]), "the guest's first acts were refused")
+    check(refused == 429 and retry and int(retry) > 89 * 24 * 3600,
+          "the full address was not refused until its first reply expires")
+    check(players == [200] * 3, "the signed-in player was refused with the guest")
+    check(wrong_kept == 0, "the refusals of wrong codes were kept")
+
+
 if __name__ == "__main__":
     pid, port, cert, *rest = sys.argv[2:]
-    {"uploads": uploads, "sockets": sockets, "spread": spread, "slow": slow, "readers": readers}[sys.argv[1]](pid, int(port), cert, *rest)
+    {"uploads": uploads, "sockets": sockets, "spread": spread, "slow": slow, "readers": readers,
+     "guesses": guesses, "accounts": accounts, "shared": shared,
+     }[sys.argv[1]](pid, int(port), cert, *rest)

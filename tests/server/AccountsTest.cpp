@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "server/core/Migration.h"
 #include "support/ServerTest.h"
 
@@ -52,6 +53,38 @@ TEST_F(AccountsTest, NamesAndPasswordsFollowTheRules) {
         EXPECT_EQ(StatusOf(nobody, "/social/login", Credentials(name, "long enough")), 400) << name;
     }
     EXPECT_EQ(StatusOf(nobody, "/social/login", Credentials("Cruz", "short")), 400);
+}
+
+// Each address is paced: a refused log-in makes nothing, and is told when it may come back.
+TEST_F(AccountsTest, LogInsAndNewAccountsOfAnAddressArePaced) {
+    Files::Write(serverFolder / "config.ini", "logins.perMinute = 4\nlogins.accountsPerMinute = 2\n");
+    RestartServer();
+    int retryAfter = 0;
+    const auto logIn = [&](std::string_view name, std::string_view password) {
+        const HttpResponse response = Send("/social/login", {}, Credentials(name, password).Write());
+        const std::string* after = FindHeader(response.headers, "Retry-After");
+        retryAfter = after ? std::stoi(*after) : 0;
+        return response.status;
+    };
+    const struct {
+        const char* name;
+        const char* password;
+        int status;
+        // The longest that the answer may ask to wait, as the clock may have moved a second. Eve's would be a third
+        // account, and Cruz's last a fifth log-in.
+        int wait;
+    } tries[] = {
+        {"Cruz", "low and slow", 200, 0},  {"Dana", "low and slow", 200, 0},  {"Eve", "low and slow", 429, 30},
+        {"Cruz", "high and fast", 401, 0}, {"Cruz", "low and slow", 429, 15},
+    };
+    for (const auto& [name, password, status, wait] : tries) {
+        EXPECT_EQ(logIn(name, password), status) << name;
+        EXPECT_TRUE(wait ? retryAfter > 0 && retryAfter <= wait : retryAfter == 0) << name << " " << retryAfter;
+    }
+    EXPECT_THAT(Operate({"players"}), Not(HasSubstr("Eve")));
+    AdvanceServerClock(30);
+    EXPECT_EQ(logIn("Eve", "low and slow"), 200);
+    EXPECT_EQ(logIn("Cruz", "low and slow"), 200);
 }
 
 TEST_F(AccountsTest, ABanIsToldToItsPlayerOrDeviceUntilItEnds) {

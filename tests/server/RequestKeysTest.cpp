@@ -63,20 +63,24 @@ TEST_F(RequestKeysTest, ARepeatIsAnsweredAsTheFirstTimeAndDoesNothing) {
     EXPECT_EQ(Offers(cyd), 1u);
 }
 
-TEST_F(RequestKeysTest, ARefusalIsTheFirstReplyToo) {
+// A refusal undid whatever the act wrote, so it is not kept: a repeat is asked again, and done once.
+TEST_F(RequestKeysTest, ARefusalIsNotKeptAndItsRepeatIsDoneOnce) {
+    const std::string before = DumpDatabase();
     EXPECT_EQ(Offer(bob, "poor", -1).status, 402);
+    EXPECT_EQ(DumpDatabase(), before);
     const HttpResponse again = Offer(bob, "poor", 5000);
-    EXPECT_EQ(again.status, 402);
-    EXPECT_THAT(again.body, testing::HasSubstr("Not enough gold"));
-    EXPECT_EQ(Offers(bob), 0u);
-    EXPECT_TRUE(Offer(bob, "rich", 5000).Ok());
+    ASSERT_TRUE(again.Ok()) << again.body;
+    EXPECT_EQ(Offer(bob, "poor", 5000).body, again.body);
+    EXPECT_EQ(Offers(bob), 1u);
 
     for (const std::string& key : {std::string(65, 'k'), std::string("a/b"), std::string("..x")}) {
         EXPECT_EQ(Offer(bob, key).status, 400) << key;
     }
+    EXPECT_EQ(KeptKeys(), std::vector<std::string>{"poor"});
 }
 
-// A read or a log-in can move nothing, and a page or a token is never kept; an act is kept for its owner only.
+// A read or a log-in can move nothing, a page or a token is never kept, nor is a refusal; an act is kept for its owner
+// only.
 TEST_F(RequestKeysTest, OnlyTheReplyToAnActThatMovesValueIsKept) {
     HttpHeaders phone{{std::string(Protocol::DeviceHeader), "phone"}};
     HttpHeaders bobsPhone = bob.Headers();
@@ -104,6 +108,7 @@ TEST_F(RequestKeysTest, OnlyTheReplyToAnActThatMovesValueIsKept) {
          "CODE",
          400,
          false},
+        {"a guest's wrong code", "CheckPromo", phone, "NO-SUCH-CODE", 404, false},
         {"a player's offer, on a phone", "SentBuyCarOffer", bobsPhone, Json(bid).Write(), 200, true},
     };
     size_t kept = 0;
@@ -157,21 +162,34 @@ TEST_F(RequestKeysTest, AKeptReplyIsForgottenAfterItsTime) {
     EXPECT_EQ(KeptKeys(), std::vector<std::string>{"new"});
 }
 
-TEST_F(RequestKeysTest, WhatOneCallerOrOneAddressKeepsIsBounded) {
+TEST_F(RequestKeysTest, WhatOneCallerOrOneAddressesGuestsKeepIsBounded) {
     Files::Write(serverFolder / "config.ini", "keptReplies.perCaller = 3\nkeptReplies.perAddress = 5\n");
     RestartServer();
     for (const char* key : {"p1", "p2", "p3", "p4"}) EXPECT_TRUE(Gifts("phone", key).Ok()) << key;
     // The phone's oldest made room for its newest.
     EXPECT_EQ(KeptKeys(), (std::vector<std::string>{"p2", "p3", "p4"}));
+    AdvanceServerClock(day);
     for (const char* key : {"t1", "t2"}) EXPECT_TRUE(Gifts("tablet", key).Ok()) << key;
 
-    // The address is full, whichever device calls: a new act is refused before it is done, and not kept.
+    // The guests of the address keep as many as they may: a guest's new act is refused before it is done, and not
+    // kept, until the phone's first reply expires.
     Operate({"gift", "laptop", "gold", "5"});
-    EXPECT_EQ(Gifts("laptop", "l1").status, 429);
+    const HttpResponse full = Gifts("laptop", "l1");
+    EXPECT_EQ(full.status, 429);
+    const std::string* after = FindHeader(full.headers, "Retry-After");
+    EXPECT_EQ(after ? *after : "none", std::to_string(89 * day + 1));
     EXPECT_EQ(KeptKeys().size(), 5u);
     EXPECT_EQ(Gifts("phone", "p4").body, "[]");
 
-    AdvanceServerClock(91 * day);
+    // A player signed in at the same address is bounded by its own cap only.
+    for (const char* key : {"b1", "b2", "b3", "b4"}) {
+        HttpHeaders headers = bob.Headers();
+        headers[Protocol::RequestKeyHeader] = key;
+        EXPECT_TRUE(Send("CheckGifts", headers, "bobs-phone").Ok()) << key;
+    }
+    EXPECT_EQ(KeptKeys().size(), 8u);
+
+    AdvanceServerClock(89 * day + 1);
     const HttpResponse later = Gifts("laptop", "l1");
     EXPECT_EQ(later.status, 200);
     EXPECT_THAT(later.body, testing::HasSubstr(R"("amount":5)"));
@@ -200,7 +218,8 @@ TEST_F(RequestKeysTest, RepeatsThatArriveTogetherAreDoneOnce) {
     EXPECT_EQ(Offers(bob), 1u);
 }
 
-// A server that kept every reply for good holds tokens and pages: an update keeps a player's acts only.
+// A server that kept every reply for good holds tokens and pages: an update keeps a player's acts only. Then a later
+// one forgets refusals, and the addresses of players' acts, which only a guest's cap counts.
 TEST(KeptRepliesMigrationTest, AnOldServersReadsGuestsAndTokensAreDropped) {
     const TemporaryFolder folder;
     Database db(folder / "server.db");
@@ -216,9 +235,19 @@ TEST(KeptRepliesMigrationTest, AnOldServersReadsGuestsAndTokensAreDropped) {
     };
     for (const auto& [caller, key, body] : rows)
         db.Execute("INSERT INTO request_keys VALUES (?, ?, 200, ?, 'application/json', 1)", caller, key, body);
+    std::vector<server::Migration> keptAll = server::Registered<server::Migration>();
+    std::erase_if(keptAll, [](const server::Migration& migration) { return migration.number > 151; });
+    server::Migrate(db, keptAll);
+    for (const auto& [owner, key, status] :
+         {std::tuple{"player 7", "other act", 200}, {"player 7", "declined", 402}, {"device tab", "guest act", 200}}) {
+        db.Execute("INSERT INTO kept_replies VALUES (?, ?, ?, '[]', 'application/json', '127.0.0.9', 1)", owner, key,
+                   status);
+    }
     server::Migrate(db);
-    EXPECT_EQ(db.QueryOne("SELECT group_concat(owner || ' ' || key) FROM kept_replies")->Text(0),
-              "player 7 act,player 7 refused");
+    EXPECT_EQ(db.QueryOne("SELECT group_concat(owner || ' ' || key || ' ' || status || ' ' || address, ', ') "
+                          "FROM (SELECT * FROM kept_replies ORDER BY rowid)")
+                  ->Text(0),
+              "player 7 act 200 , player 7 refused 200 , player 7 other act 200 , device tab guest act 200 127.0.0.9");
     EXPECT_FALSE(db.QueryOne("SELECT 1 FROM sqlite_master WHERE name = 'request_keys'"));
 }
 

@@ -140,6 +140,26 @@ TEST_F(TradingOverALossyLinkTest, ARefusedStepGivesBackWhatTheTapHeld) {
     EXPECT_EQ(Wallet().Gold(), 10'000);
 }
 
+// A refusal is not kept, as it did nothing: one whose answers were lost is asked again, and settled once with the
+// answer that comes.
+TEST_F(TradingOverALossyLinkTest, ARefusalWhoseAnswersAreLostIsAskedAgainAndSettledOnce) {
+    Operate({"trading", "off"});
+    link.answersToDrop = 2;
+    Offer();
+    ASSERT_TRUE(RunUntil([&] { return link.Delivered() == 2; }));
+    RunFrames(5);
+    ASSERT_EQ(PendingRequests::Waiting().size(), 1u);
+    EXPECT_EQ(Held(), 0);
+
+    Operate({"trading", "on"});
+    Load();
+    SettleAll();
+    EXPECT_EQ(Held(), price);
+    EXPECT_EQ(Wallet().Gold(), 10'000 - price);
+    Load();
+    EXPECT_EQ(trading.sentOffers.size(), 1u);
+}
+
 TEST_F(TradingOverALossyLinkTest, AnOfferCutOffBetweenItsHoldAndItsSendingIsMadeAtTheNextStart) {
     Reachability::Set(false);
     Offer();

@@ -10,24 +10,35 @@
 namespace rz::server {
 namespace {
 
-// A name that nobody has makes an account.
+// A name that nobody has makes an account. Each address is paced, and the hash is made on the hashers' threads with
+// nothing of the database held, so that guesses from many addresses make nobody else wait.
 Reply LogIn(Call& call) {
     const std::string name = call.Text("name");
     const std::string password = call.Text("password", Protocol::MaxPasswordLength);
     if (!Protocol::IsValidName(name)) throw Refusal(400, "A name is 3 to 24 letters, digits, dots and underscores");
     if (password.size() < Protocol::MinPasswordLength) throw Refusal(400, "The password is too short");
+    const std::string& address = call.request.address;
+    const Pace::Turn turn = call.site.logIns.Take(address, call.Now());
+    if (turn.wait) throw Refusal(429, "Too many log-ins from your address: try again later", turn.wait);
 
     const std::optional<Profile> known = Accounts::FindByName(call.Db(), name);
     std::string hash = known ? Accounts::PasswordHash(call.Db(), known->id) : "";
     call.Commit();
-    {
-        const std::scoped_lock lock(call.site.hashing);
+    if (!known) {
+        if (const int wait = call.site.newAccounts.Take(address, call.Now()).wait)
+            throw Refusal(429, "Too many new accounts from your address: try again later", wait);
+    }
+    bool matches = true;
+    const bool hashed = call.site.hashers.Run(address, turn.left, [&] {
         if (!known) {
             hash = Secrets::HashPassword(password);
-        } else if (!Secrets::PasswordMatches(password, hash)) {
-            throw Refusal(401, "Wrong password");
+        } else {
+            matches = Secrets::PasswordMatches(password, hash);
         }
-    }
+    });
+    // Still counted against the address's pace: a crowd that asks again at once drains it, and so gives way.
+    if (!hashed) throw Refusal(503, "The server is busy: try again", call.site.config.Get(Limits::HashRetrySeconds));
+    if (!matches) throw Refusal(401, "Wrong password");
     const std::optional<UserId> id = known ? known->id : Accounts::Create(call.Db(), name, hash, call.Now());
     // Someone took the name, or the operator changed the password, while the hash was made.
     if (!id || Accounts::PasswordHash(call.Db(), *id) != hash) throw Refusal(401, "Wrong password");

@@ -44,13 +44,28 @@ inline constexpr ConfigKey<int> IdleSeconds{"host.idleSeconds", 15};
 // After the first seconds of a body, or of an answer, the peer must keep up this pace on average.
 inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 16 << 10};
 
+// ---- Log-ins and new accounts ----
+
+// The threads that hash passwords. A hash takes 16 MiB and some 60 ms of one core.
+inline constexpr ConfigKey<int> Hashers{"logins.hashers", 2};
+// Log-ins that wait for a hash, in all, while each holds a worker; and one address's, waiting or being hashed.
+inline constexpr ConfigKey<int> HashesWaiting{"logins.waiting", 12};
+inline constexpr ConfigKey<int> HashesPerAddress{"logins.perAddress", 2};
+// Log-ins of one address in a minute, after a burst of as many; players behind one router share it.
+inline constexpr ConfigKey<int> LogInsPerMinute{"logins.perMinute", 20};
+// New accounts of one address in a minute, after a burst of as many. Each is a row for good.
+inline constexpr ConfigKey<int> AccountsPerMinute{"logins.accountsPerMinute", 5};
+// A log-in that finds no place for its hash asks to come back after this.
+inline constexpr ConfigKey<int> HashRetrySeconds{"logins.retryAfterSeconds", 2};
+
 // ---- Kept replies ----
 
 // The reply to an act's request key is answered to its repeats for this long, and then forgotten.
 inline constexpr ConfigKey<int> KeptReplyDays{"keptReplies.days", Protocol::KeptReplyDays};
 // Past this many, one player's or one guest device's oldest kept reply makes room for the next.
 inline constexpr ConfigKey<int> KeptRepliesPerCaller{"keptReplies.perCaller", 10'000};
-// Past this many kept at one address, whoever is calling from it, new acts with a key are refused until some expire.
+// Past this many kept for guests at one address, whichever device is calling from it, a guest's new acts with a key
+// are refused until one expires. A player, signed in, is bounded by its own cap above.
 inline constexpr ConfigKey<int> KeptRepliesPerAddress{"keptReplies.perAddress", 50'000};
 
 // ---- Trading and designs ----

@@ -41,6 +41,12 @@ const Register<Migration> schema{{150, R"(
         SELECT 'player ' || caller, key, status, body, content_type, '', made_at FROM request_keys
         WHERE caller != 0 AND length(body) <= 1024 AND body NOT LIKE '%token%';
     DROP TABLE request_keys;
+)"},
+                                 // The address was kept for everyone's replies, and a full one refused its players too.
+                                 // It bounds guests only; refusals were kept, and are asked again now.
+                                 {152, R"(
+    UPDATE kept_replies SET address = '' WHERE owner NOT LIKE 'device %';
+    DELETE FROM kept_replies WHERE status NOT BETWEEN 200 AND 299;
 )"}};
 
 std::int64_t Oldest(Work& work) {
@@ -54,7 +60,8 @@ std::optional<Ticket> Of(const Call& call) {
     if (!key) return std::nullopt;
     if (key->empty() || key->size() > Protocol::MaxRequestKeyLength || !Text::IsPlainName(*key))
         throw Refusal(400, "The request key is malformed");
-    if (call.caller) return Ticket{fmt::format("player {}", *call.caller), *key, call.request.address};
+    // A player is bounded by its own cap, so only a guest's address is kept.
+    if (call.caller) return Ticket{fmt::format("player {}", *call.caller), *key, ""};
     const std::string device = call.request.Header(Protocol::DeviceHeader);
     if (device.empty()) throw Refusal(400, "A request key needs a login or a device's id");
     if (device.size() > maxDeviceLength || !Text::IsPlainName(device))
@@ -75,15 +82,24 @@ std::optional<Reply> Find(Work& work, const Ticket& ticket) {
 void Admit(Work& work, const Ticket& ticket) {
     if (ticket.address.empty()) return;
     const int most = work.site.config.Get(Limits::KeptRepliesPerAddress);
+    const std::int64_t oldest = Oldest(work);
     const auto kept = work.Db().QueryOne(
         "SELECT count(*) FROM (SELECT 1 FROM kept_replies WHERE address = ? AND made_at >= ? LIMIT ?)", ticket.address,
-        Oldest(work), most);
-    if (kept->Int(0) >= most) throw Refusal(429, "Too many acts from your address: try again tomorrow", 24 * 60 * 60);
+        oldest, most);
+    if (kept->Int(0) < most) return;
+    // The first of them to expire makes room.
+    const std::int64_t first = work.Db()
+                                   .QueryOne("SELECT min(made_at) FROM kept_replies WHERE address = ? AND made_at >= ?",
+                                             ticket.address, oldest)
+                                   ->Integer(0);
+    const std::int64_t wait = std::max<std::int64_t>(1, first - oldest + 1);
+    throw Refusal(429, "Too many acts from your address: try again later",
+                  static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
 }
 
 void Keep(Work& work, const Ticket& ticket, const Reply& reply) {
-    // A file is never the result of an act.
-    if (!reply.file.empty()) return;
+    // A file is never the result of an act, and a refusal did nothing, so that its repeat is simply asked again.
+    if (!reply.file.empty() || reply.status < 200 || reply.status > 299) return;
     Database& db = work.Db();
     db.Execute("DELETE FROM kept_replies WHERE made_at < ?", Oldest(work));
     const int room = std::max(1, work.site.config.Get(Limits::KeptRepliesPerCaller)) - 1;

@@ -60,12 +60,14 @@ size_t Router::BodyLimit(const Request& head) const {
 }
 
 // An act that moves value, sent with a key, is answered as it was the first time, and is kept with its reply in one
-// transaction. Any other request is done whatever its key.
+// transaction. A refused act was undone and is not kept: its repeat is asked again. An act that hands out what the
+// player is owed, sent with the game's marks, is done again at each repeat. Any other request is done whatever its
+// key.
 Reply Router::Answer(const Request& request) const {
-    std::optional<RequestKeys::Ticket> kept;
     try {
         Call call(_site, request);
         const Endpoint& endpoint = Admit(call);
+        std::optional<RequestKeys::Ticket> kept;
         if (std::optional<RequestKeys::Ticket> ticket = endpoint.movesValue ? RequestKeys::Of(call) : std::nullopt) {
             call.key = ticket->key;
             if (!endpoint.owed || !Owed::Sent(call)) {
@@ -83,12 +85,6 @@ Reply Router::Answer(const Request& request) const {
         Reply reply = Json::Object{{"error", refusal.what()}};
         reply.status = refusal.status;
         reply.retryAfter = refusal.retryAfter;
-        // The act was undone; its refusal is the answer to every repeat.
-        if (kept) {
-            Work work(_site);
-            RequestKeys::Keep(work, *kept, reply);
-            work.Commit();
-        }
         return reply;
     }
 }

@@ -1,6 +1,7 @@
 #include "server/core/Site.h"
 
 #include "platform/core/DateTime.h"
+#include "server/core/Limits.h"
 #include "server/core/Migration.h"
 
 namespace rz::server {
@@ -19,6 +20,9 @@ Site::Site(Path folder, Path contentFolder, Path bundleFolder, bool setAsideDama
       contentFolder(std::move(contentFolder)),
       bundleFolder(std::move(bundleFolder)),
       config(this->folder),
+      hashers({config.Get(Limits::Hashers), config.Get(Limits::HashesWaiting), config.Get(Limits::HashesPerAddress)}),
+      logIns(config.Get(Limits::LogInsPerMinute)),
+      newAccounts(config.Get(Limits::AccountsPerMinute)),
       _database(Sound(this->folder / "server.db", setAsideDamaged, setAside)) {
     Migrate(_database);
 }

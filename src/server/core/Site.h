@@ -5,6 +5,8 @@
 
 #include "platform/storage/Config.h"
 #include "platform/storage/Database.h"
+#include "server/core/Hashers.h"
+#include "server/core/Pace.h"
 
 namespace rz::server {
 
@@ -27,8 +29,11 @@ struct Site {
     const Config config;
     std::vector<Path> setAside;
     std::atomic<std::int64_t> clockOffset = 0;
-    // A password's hash takes 16 MiB, so they are made one at a time.
-    std::mutex hashing;
+    // A password's hash takes 16 MiB, so only a few are made at once, on threads of their own.
+    Hashers hashers;
+    // Per address.
+    Pace logIns;
+    Pace newAccounts;
     // The serving program's; null for an operator's command.
     Regions* regions = nullptr;
 
