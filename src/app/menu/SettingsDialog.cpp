@@ -64,7 +64,8 @@ void SettingsDialog::ShowCloudSaveMenu() {
     SyncManager::ins->DownloadCloudUserData([](bool success) {
         Dialogs().Close<LoadingView>();
         // One that cannot be read is shown too, so that the player can replace it.
-        if (!success && !SyncManager::ins->CloudIsUnreadable()) return UIManager::ins->ShowMessage("download_data_fail");
+        if (!success && !SyncManager::ins->CloudIsUnreadable())
+            return UIManager::ins->ShowMessage("download_data_fail");
         Dialogs().Open<CloudDataDialog>();
     });
 }

@@ -39,8 +39,8 @@ private:
     Ref<SceneObject> _spinner;
 
     BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload, Keep), (),
-                         (localData, cloudData, lastSync, _uploadButton, _downloadButton, _keepButton, _advice, _choices,
-                          _spinner))
+                         (localData, cloudData, lastSync, _uploadButton, _downloadButton, _keepButton, _advice,
+                          _choices, _spinner))
 };
 
 } // namespace rz

@@ -10,6 +10,7 @@
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/DeviceIDData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/device/Device.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -131,6 +132,11 @@ SyncManager::Reading SyncManager::TemporaySaveData(const std::string& json) {
         downloadedUserData = std::move(set);
         _cloudUnreadable = false;
     } catch (const Error& error) {
+        // What does not even begin as an object is no save but some other answer, such as a portal's page.
+        if (!Text::Trim(json).starts_with('{')) {
+            Log::Warning("The cloud save is not usable: {}", error.what());
+            return Reading::Empty;
+        }
         Log::Warning("The cloud save cannot be read: {}", error.what());
         // Nothing of an earlier copy may be shown, or applied, in its place.
         simpleUserDataCloud = {};

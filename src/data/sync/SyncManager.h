@@ -41,6 +41,7 @@ public:
     void RateAccGroup(const std::string& uID);
 
 private:
+    // Empty too for an answer that is not a save at all.
     enum class Reading { Usable, Empty, Unreadable };
 
     void UploadNext();
