@@ -259,7 +259,6 @@ TEST_F(CloudSyncTest, ASaveThatCannotBeReadIsOfferedToBeReplacedAndRubbishIsNot)
     const std::pair<const char*, Seen> cases[] = {
         {"", Nothing},
         {"{}", Nothing},
-        {"<html>", Nothing},
         {"[]", Nothing},
         // A newer game's key, and a number where a text should be, are read forgivingly.
         {R"({"GOLD":9,"RIM_SETS":{"a":[1]}})", Gold9},
@@ -269,6 +268,8 @@ TEST_F(CloudSyncTest, ASaveThatCannotBeReadIsOfferedToBeReplacedAndRubbishIsNot)
         {R"({"GOLD":"9","GARAGE_CARS":"[{"})", Unreadable},
         {R"({"GOLD":"9","GARAGE_CARS":"[7]"})", Unreadable},
         {R"({"GOLD":"9","MONEY":"7)", Unreadable},
+        // After one that could not be read: an answer that is no save says nothing of the save.
+        {"<html>", Nothing},
     };
     for (const auto& [body, seen] : cases) {
         SCOPED_TRACE(body);

@@ -109,6 +109,8 @@ void SyncManager::DownloadCloudUserData(Outcome succes) {
         const Reading reading = response.Status == 200 && asked == SocialManager::PlayerID()
                                     ? TemporaySaveData(response.Content)
                                     : Reading::Empty;
+        // Nothing is known of the save then, least of all another player's.
+        if (reading == Reading::Empty) _cloudUnreadable = false;
         Tell(succes, reading == Reading::Usable);
         // An unreadable save is offered too, or the player could never replace it.
         if (reading != Reading::Empty && Settings().isFirstSync.Get()) Dialogs().Open<CloudDataDialog>();

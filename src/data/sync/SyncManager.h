@@ -29,7 +29,8 @@ public:
     // One car of the cloud save, with the gold balance.
     void UploadChangedUserCar(const CarData& carData, Outcome succes);
     const SyncDataSet& DownloadedUserData() const { return downloadedUserData; }
-    // The last download held a save that this game cannot read. The player may only replace it, or keep it.
+    // The last answer to a download was a save that this game cannot read. The player may only replace it, or keep
+    // it.
     bool CloudIsUnreadable() const { return _cloudUnreadable; }
     // All of it, or none of it and throws an Error.
     void SaveDownloadedData() const { downloadedUserData.Apply(); }
