@@ -267,17 +267,45 @@ TEST_F(CloudSyncTest, EachInstallAndGoldReportIsAnsweredAGuestsToo) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("refused")));
 }
 
-TEST_F(CloudSyncTest, RubbishFromTheServerIsNotUsable) {
+TEST_F(CloudSyncTest, ASaveThatCannotBeReadIsOfferedToBeReplacedAndRubbishIsNot) {
     ScriptedHost host;
     Web::SetHome({host.Url(), "test", host.CertificatePem()});
-    for (const char* body : {"", "{}", "<html>", "[]", R"({"MONEY":"7","GOLD":"x"})", R"({"LAST_CLOUD_SYNC":"-1"})",
-                             R"({"GARAGE_CARS":"[{"})"}) {
+    enum Seen { Nothing, Unreadable, Gold9 };
+    const std::pair<const char*, Seen> cases[] = {
+        {"", Nothing},
+        {"{}", Nothing},
+        {"[]", Nothing},
+        // A newer game's key, and a number where a text should be, are read forgivingly.
+        {R"({"GOLD":9,"RIM_SETS":{"a":[1]}})", Gold9},
+        {R"({"MONEY":"7","GOLD":"12x"})", Unreadable},
+        {R"({"GOLD":"9","LAST_CLOUD_SYNC":"-1"})", Unreadable},
+        {R"({"GOLD":{"amount":9}})", Unreadable},
+        {R"({"GOLD":"9","GARAGE_CARS":"[{"})", Unreadable},
+        {R"({"GOLD":"9","GARAGE_CARS":"[7]"})", Unreadable},
+        {R"({"GOLD":"9","MONEY":"7)", Unreadable},
+        // After one that could not be read: an answer that is no save says nothing of the save.
+        {"<html>", Nothing},
+    };
+    for (const auto& [body, seen] : cases) {
+        SCOPED_TRACE(body);
         host.AnswerWith([body](const server::Request&) { return server::Reply::Raw(body); });
+        // A usable copy first, which an unreadable one must not leave behind.
+        SyncManager::ins->simpleUserDataCloud.gold = 5;
         SocialManager::ins->loadUser();
         SocialManager::ins->CheckBan();
         Autosync();
-        EXPECT_TRUE(Dialogs().OpenedDialogs().empty()) << body;
-        EXPECT_EQ(SyncManager::ins->simpleUserDataCloud.money, 0) << body;
+        EXPECT_EQ(Dialogs().DialogIsOpened<CloudDataDialog>(), seen != Nothing);
+        EXPECT_EQ(SyncManager::ins->CloudIsUnreadable(), seen == Unreadable);
+        EXPECT_EQ(SyncManager::ins->simpleUserDataCloud.gold, seen == Gold9 ? 9 : seen == Nothing ? 5 : 0);
+        if (seen == Unreadable) {
+            EXPECT_NO_THROW(playtest::Player().Play(R"(expect not visible CloudDataDialog.TryDownload
+                                                       tap CloudDataDialog.Keep
+                                                       until not open CloudDataDialog)"));
+            EXPECT_EQ(Settings().Gold.Get(), 1);
+            EXPECT_TRUE(Settings().isFirstSync.Get());
+        }
+        Dialogs().CloseAllDialogs();
+        playtest::Player().Play("wait 0.6");
     }
 }
 

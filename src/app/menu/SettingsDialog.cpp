@@ -63,7 +63,9 @@ void SettingsDialog::ShowCloudSaveMenu() {
     Dialogs().Open<LoadingView>();
     SyncManager::ins->DownloadCloudUserData([](bool success) {
         Dialogs().Close<LoadingView>();
-        if (!success) return UIManager::ins->ShowMessage("download_data_fail");
+        // One that cannot be read is shown too, so that the player can replace it.
+        if (!success && !SyncManager::ins->CloudIsUnreadable())
+            return UIManager::ins->ShowMessage("download_data_fail");
         Dialogs().Open<CloudDataDialog>();
     });
 }

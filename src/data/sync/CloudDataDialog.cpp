@@ -58,8 +58,9 @@ void CloudDataDialog::OnOpen(const Params&) {
     LoadDataToInterface();
     // The bright button never throws away the side that has come further.
     const SimpleUserData& cloud = SyncManager::ins->simpleUserDataCloud;
-    const bool cloudIsAhead = std::pair(cloud.experience, cloud.carsCount) >
-                              std::pair(Settings().Experience.Get(), CarManager::ins->GetGarageCarsCount());
+    const bool cloudIsAhead = !SyncManager::ins->CloudIsUnreadable() &&
+                              std::pair(cloud.experience, cloud.carsCount) >
+                                  std::pair(Settings().Experience.Get(), CarManager::ins->GetGarageCarsCount());
     ApplyStyle(cloudIsAhead ? *_downloadButton : *_uploadButton, "primary");
 }
 
@@ -71,8 +72,18 @@ void CloudDataDialog::OnDialogClose() {
 
 void CloudDataDialog::LoadDataToInterface() {
     const SimpleUserData& cloud = SyncManager::ins->simpleUserDataCloud;
-    cloudData->UpdateView(GameManager::ins->GetCurrentLevelByExp(cloud.experience), cloud.money, cloud.gold,
-                          cloud.carsCount, DateOf(cloud.lastSync));
+    const bool unreadable = SyncManager::ins->CloudIsUnreadable();
+    if (unreadable) {
+        cloudData->ShowUnknown(Translate("Cannot be read"));
+    } else {
+        cloudData->UpdateView(GameManager::ins->GetCurrentLevelByExp(cloud.experience), cloud.money, cloud.gold,
+                              cloud.carsCount, DateOf(cloud.lastSync));
+    }
+    _downloadButton->SetActive(!unreadable);
+    _keepButton->SetActive(unreadable);
+    _advice->SetTranslated(unreadable ? "The cloud save cannot be read. Replace it with the progress on this device, "
+                                        "or keep it as it is: this device keeps its own progress either way."
+                                      : "Choose the progress to keep. It replaces the other one.");
     localData->UpdateView(GameManager::ins->GetCurrentLevel(), Settings().Money.Get(), Settings().Gold.Get(),
                           CarManager::ins->GetGarageCarsCount(), "");
     const DateTime uploaded = Settings().LastLocalSync.Get();
@@ -97,6 +108,11 @@ void CloudDataDialog::TryDownload() {
             }
             if (CheckVersion()) Confirm("download_data_from_cloud", &CloudDataDialog::Download);
         }));
+}
+
+void CloudDataDialog::Keep() {
+    // The first sync stays unsettled, so nothing is uploaded over the cloud save until the player chooses.
+    Close();
 }
 
 void CloudDataDialog::Confirm(const char* question, void (CloudDataDialog::*step)()) {

@@ -17,6 +17,8 @@ public:
 
     void TryUpload();
     void TryDownload();
+    // Leaves an unreadable cloud save, and this device's progress, as they are.
+    void Keep();
 
 private:
     void LoadDataToInterface();
@@ -31,11 +33,14 @@ private:
     Ref<Label> lastSync;
     Ref<SceneObject> _uploadButton;
     Ref<SceneObject> _downloadButton;
+    Ref<SceneObject> _keepButton;
+    Ref<Label> _advice;
     Ref<CanvasGroup> _choices;
     Ref<SceneObject> _spinner;
 
-    BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload), (),
-                         (localData, cloudData, lastSync, _uploadButton, _downloadButton, _choices, _spinner))
+    BOOST_DESCRIBE_CLASS(CloudDataDialog, (BasePopUpDialog), (TryUpload, TryDownload, Keep), (),
+                         (localData, cloudData, lastSync, _uploadButton, _downloadButton, _keepButton, _advice,
+                          _choices, _spinner))
 };
 
 } // namespace rz

@@ -16,4 +16,9 @@ void CloudManagerView::UpdateView(int level, int money, int gold, int carsCount,
     if (syncDateText) syncDateText->SetText(syncDate);
 }
 
+void CloudManagerView::ShowUnknown(const std::string& syncDate) {
+    for (const Ref<Label>& figure : {levelText, moneyText, goldText, carsCountText}) figure->SetText("-");
+    if (syncDateText) syncDateText->SetText(syncDate);
+}
+
 } // namespace rz

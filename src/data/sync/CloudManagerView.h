@@ -10,6 +10,8 @@ class Label;
 class CloudManagerView : public Component {
 public:
     void UpdateView(int level, int money, int gold, int carsCount, const std::string& syncDate);
+    // For a save whose figures cannot be read.
+    void ShowUnknown(const std::string& syncDate);
 
 private:
     Ref<Label> levelText;

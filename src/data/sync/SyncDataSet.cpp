@@ -1,6 +1,7 @@
 #include "data/sync/SyncDataSet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/Version.h"
@@ -51,6 +52,15 @@ void ReadIfPresent(const SyncDataSet& set, std::string_view key, Number& target)
     const auto number = NumberOf<Number>(set, key);
     if (!number) throw Error("{} is not an integer", key);
     target = *number;
+}
+
+// The keys that this game reads back; a newer game's others are only carried.
+bool IsRead(std::string_view key) {
+    for (const auto& keys :
+         {SettingsAssistant::SyncStringKeys(), SettingsAssistant::SyncBoolKeys(), SettingsAssistant::SyncIntKeys()}) {
+        if (std::ranges::count(keys, key)) return true;
+    }
+    return std::ranges::count(std::array{garageCars, lastCloudSync, gameVersion, offersPaid, offersWaiting}, key) > 0;
 }
 
 void ReplaceGarage(const std::vector<CarData>& cars) {
@@ -106,8 +116,11 @@ SyncDataSet SyncDataSet::Parse(std::string_view json) {
     if (!parsed.Members()) throw Error("A save is not a JSON object");
     SyncDataSet set;
     for (const auto& [key, value] : *parsed.Members()) {
-        if (value.Items() || value.Members()) throw Error("A value of a save is not a text");
-        set._values.Append(key) = value.Text();
+        if (!value.Items() && !value.Members()) {
+            set._values.Append(key) = value.Text();
+        } else if (IsRead(key)) {
+            throw Error("{} of a save is not a text", key);
+        }
     }
     return set;
 }

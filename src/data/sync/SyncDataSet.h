@@ -23,7 +23,8 @@ class SyncDataSet {
 public:
     // From the store, as it is now.
     static SyncDataSet Collect();
-    // Throws an Error for anything but an object of texts and nulls.
+    // Throws an Error for anything but an object, and for a list or an object under a key that the game reads. Under
+    // another key, a newer game's, such a value is left out.
     static SyncDataSet Parse(std::string_view json);
     std::string Write() const;
 

@@ -10,6 +10,7 @@
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/DeviceIDData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/device/Device.h"
 #include "platform/scene/RegisterComponent.h"
 
@@ -105,10 +106,14 @@ void SyncManager::UploadChangedUserCar(const CarData& carData, Outcome succes) {
 
 void SyncManager::DownloadCloudUserData(Outcome succes) {
     const auto finish = [this, succes, asked = SocialManager::PlayerID()](const PhpResponse<std::string>& response) {
-        const bool usable =
-            response.Status == 200 && asked == SocialManager::PlayerID() && TemporaySaveData(response.Content);
-        Tell(succes, usable);
-        if (usable && Settings().isFirstSync.Get()) Dialogs().Open<CloudDataDialog>();
+        const Reading reading = response.Status == 200 && asked == SocialManager::PlayerID()
+                                    ? TemporaySaveData(response.Content)
+                                    : Reading::Empty;
+        // Nothing is known of the save then, least of all another player's.
+        if (reading == Reading::Empty) _cloudUnreadable = false;
+        Tell(succes, reading == Reading::Usable);
+        // An unreadable save is offered too, or the player could never replace it.
+        if (reading != Reading::Empty && Settings().isFirstSync.Get()) Dialogs().Open<CloudDataDialog>();
     };
     if (!PhpRequest<std::string>("DownloadUserDataTest")
              .Repeatable()
@@ -119,20 +124,29 @@ void SyncManager::DownloadCloudUserData(Outcome succes) {
     }
 }
 
-bool SyncManager::TemporaySaveData(const std::string& json) {
+SyncManager::Reading SyncManager::TemporaySaveData(const std::string& json) {
+    const std::string player = SocialManager::PlayerID();
     try {
         SyncDataSet set = SyncDataSet::Parse(json);
-        if (set.IsEmpty()) return false;
+        if (set.IsEmpty()) return Reading::Empty;
         // What the set lacks keeps its last value, but never that of another account.
-        const std::string player = SocialManager::PlayerID();
         simpleUserDataCloud = set.Summarise(player == _summarisedPlayer ? simpleUserDataCloud : SimpleUserData());
-        _summarisedPlayer = player;
         downloadedUserData = std::move(set);
-        return true;
+        _cloudUnreadable = false;
     } catch (const Error& error) {
-        Log::Warning("The cloud save is not usable: {}", error.what());
-        return false;
+        // What does not even begin as an object is no save but some other answer, such as a portal's page.
+        if (!Text::Trim(json).starts_with('{')) {
+            Log::Warning("The cloud save is not usable: {}", error.what());
+            return Reading::Empty;
+        }
+        Log::Warning("The cloud save cannot be read: {}", error.what());
+        // Nothing of an earlier copy may be shown, or applied, in its place.
+        simpleUserDataCloud = {};
+        downloadedUserData = {};
+        _cloudUnreadable = true;
     }
+    _summarisedPlayer = player;
+    return _cloudUnreadable ? Reading::Unreadable : Reading::Usable;
 }
 
 void SyncManager::UploadDeviceIDData() {

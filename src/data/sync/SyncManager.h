@@ -29,6 +29,9 @@ public:
     // One car of the cloud save, with the gold balance.
     void UploadChangedUserCar(const CarData& carData, Outcome succes);
     const SyncDataSet& DownloadedUserData() const { return downloadedUserData; }
+    // The last answer to a download was a save that this game cannot read. The player may only replace it, or keep
+    // it.
+    bool CloudIsUnreadable() const { return _cloudUnreadable; }
     // All of it, or none of it and throws an Error.
     void SaveDownloadedData() const { downloadedUserData.Apply(); }
 
@@ -39,13 +42,17 @@ public:
     void RateAccGroup(const std::string& uID);
 
 private:
+    // Empty too for an answer that is not a save at all.
+    enum class Reading { Usable, Empty, Unreadable };
+
     void UploadNext();
-    // False for a set that is not usable, which changes nothing.
-    bool TemporaySaveData(const std::string& json);
+    // Anything but Usable changes nothing of the download.
+    Reading TemporaySaveData(const std::string& json);
 
     SyncDataSet downloadedUserData;
     // Whose summary it is.
     std::string _summarisedPlayer;
+    bool _cloudUnreadable = false;
     bool _uploading = false;
     std::vector<Outcome> _waitingUploads;
     std::string _waitingPlayer;
