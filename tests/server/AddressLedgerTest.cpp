@@ -42,6 +42,12 @@ TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
     EXPECT_TRUE(ledger.TakeWorker("b"));
     ledger.GiveWorker("a");
     EXPECT_TRUE(ledger.TakeWorker("a"));
+
+    // With every connection taken, only an address that could have one is told that the host is full, which then
+    // makes room for it.
+    for (const char* address : {"b", "b", "c", "c"}) EXPECT_EQ(ledger.Open(address, now), std::nullopt);
+    EXPECT_EQ(ledger.Open("a", now), "too many connections");
+    EXPECT_EQ(ledger.Open("d", now), AddressLedger::full);
 }
 
 TEST_F(AddressLedgerTest, NewConnectionsComeInABurstAndThenAtTheirPace) {

@@ -23,8 +23,8 @@ void AddressLedger::Refill(Entry& entry, Clock::time_point now) const {
     entry.counted = now;
 }
 
+// The host is judged full last, so that an address that would be refused anyway makes nobody else give room.
 std::optional<std::string> AddressLedger::Open(const std::string& address, Clock::time_point now) {
-    if (_connections >= _rules.connections) return "the server is full";
     if (!_entries.contains(address) && _entries.size() >= _ceiling) MakeRoom();
     const auto [found, fresh] = _entries.try_emplace(address);
     Entry& entry = found->second;
@@ -37,8 +37,9 @@ std::optional<std::string> AddressLedger::Open(const std::string& address, Clock
         _arrivals.splice(_arrivals.begin(), _arrivals, entry.arrival);
     }
     Refill(entry, now);
-    if (entry.connections >= _rules.connectionsPerAddress) return "too many connections";
+    if (entry.connections >= _rules.connectionsPerAddress) return std::string(tooManyConnections);
     if (entry.handshakes < 1) return "too many new connections";
+    if (_connections >= _rules.connections) return std::string(full);
     entry.handshakes -= 1;
     ++entry.connections;
     ++_connections;

@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace rz::server {
@@ -27,7 +28,11 @@ public:
 
     explicit AddressLedger(const Rules& rules);
 
-    // Why the address may not open another connection now, or nothing when it may; then it holds one.
+    static constexpr std::string_view full = "the server is full";
+    static constexpr std::string_view tooManyConnections = "too many connections";
+
+    // Why the address may not open another connection now, or nothing when it may; then it holds one. It is told
+    // `full` only when it could have one if the host had room.
     std::optional<std::string> Open(const std::string& address, Clock::time_point now);
     void Close(const std::string& address);
     size_t Connections() const { return _connections; }

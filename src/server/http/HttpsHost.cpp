@@ -195,7 +195,7 @@ private:
     // idle connections cannot keep the others out; those that are served are moving.
     std::optional<std::string> Open(const std::string& address, Clock::time_point now) {
         std::optional<std::string> refusal = _ledger.Open(address, now);
-        if (!refusal || _ledger.Connections() < _settings.rules.connections) return refusal;
+        if (refusal != AddressLedger::full) return refusal;
         Connection* idlest = nullptr;
         for (const auto& [id, connection] : _connections) {
             if (connection->place != Place::Served && (!idlest || connection->active < idlest->active))
