@@ -63,7 +63,8 @@ TEST_F(HostTest, RefusesWhatIsNotHttpOrHasNoEndAndStaysUp) {
 // Each answer of a pipeline comes in its turn, and a large one is sent in pieces from where it lies: a save from the
 // database, a bundle from its file.
 TEST_F(HostTest, AnswersComeInTurnAndWholeWhateverTheirSize) {
-    const std::string ask = "POST /ruziruza_test/GetBan.php HTTP/1.1\r\nContent-Length: 20\r\n\r\n{\"DeviceID\":\"phone\"}";
+    const std::string ask =
+        "POST /ruziruza_test/GetBan.php HTTP/1.1\r\nContent-Length: 20\r\n\r\n{\"DeviceID\":\"phone\"}";
     std::string asks;
     for (int i = 0; i < 50; ++i) asks += ask;
     const std::string answers = SendRaw(asks + "GET /bundles/9/x HTTP/1.1\r\nConnection: close\r\n\r\n");

@@ -177,7 +177,7 @@ std::int64_t Database::LastInsertId() const {
 }
 
 std::optional<Database::Piece> Database::ReadPiece(const char* table, const char* column, std::int64_t row,
-                                                  size_t offset, size_t most) {
+                                                   size_t offset, size_t most) {
     sqlite3_blob* blob = nullptr;
     const int opened = sqlite3_blob_open(_connection, "main", table, column, row, 0, &blob);
     const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> closing(blob, sqlite3_blob_close);

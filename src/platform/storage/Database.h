@@ -112,8 +112,7 @@ public:
         std::string bytes;
         size_t size = 0;
     };
-    std::optional<Piece> ReadPiece(const char* table, const char* column, std::int64_t row, size_t offset,
-                                   size_t most);
+    std::optional<Piece> ReadPiece(const char* table, const char* column, std::int64_t row, size_t offset, size_t most);
 
 private:
     friend class Transaction;

@@ -118,8 +118,8 @@ public:
             throw Error("{} and {} are not a certificate and its key", files.certificate.string(), files.key.string());
         }
         // An idle connection then holds no buffers, and a send that the peer does not take may be taken up again.
-        SSL_CTX_set_mode(_tls.get(),
-                         SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+        SSL_CTX_set_mode(
+            _tls.get(), SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
         new_task_queue = [] { return new Immediately; };
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
@@ -176,8 +176,8 @@ private:
             close(socket);
             return false;
         }
-        auto connection = std::make_unique<Connection>(socket, address, std::make_unique<TlsStream>(*_tls, socket),
-                                                       _settings.pace);
+        auto connection =
+            std::make_unique<Connection>(socket, address, std::make_unique<TlsStream>(*_tls, socket), _settings.pace);
         connection->id = ++_lastId;
         connection->deadline = now + _settings.handshake;
         connection->active = now;

@@ -55,7 +55,8 @@ TlsStream::Progress TlsStream::ReadSome(std::string& into, size_t most) {
 TlsStream::Progress TlsStream::SendSome(std::string_view bytes, size_t& sent) {
     while (sent < bytes.size()) {
         ERR_clear_error();
-        const int count = SSL_write(_tls, bytes.data() + sent, static_cast<int>(std::min(bytes.size() - sent, readSize)));
+        const int count =
+            SSL_write(_tls, bytes.data() + sent, static_cast<int>(std::min(bytes.size() - sent, readSize)));
         if (count <= 0) return Failure(count);
         sent += static_cast<size_t>(count);
     }
