@@ -445,12 +445,14 @@ def quirks(pid, port, cert):
         "no-colon": f"{post}X-Fine: yes\r\nno colon here\r\nContent-Length: {len(body)}\r\n\r\n{body}",
         "nul": f"{post}X-Name: a\0b\r\nContent-Length: {len(body)}\r\n\r\n{body}",
     }
+    failures = []
     for name, request in cases.items():
         with context(cert).wrap_socket(socket.create_connection((PLAYER, port), source_address=(ATTACKER, 0))) as tls:
             tls.sendall(request.encode())
             statuses = answers(tls, 1)
         print(name, *statuses)
-        check(statuses == [400], f"the {name} request was not refused")
+        if statuses != [400]:
+            failures.append(f"the {name} request was not refused")
 
     one = f"{post}Content-Length: {len(body)}\r\n\r\n{body}"
     with context(cert).wrap_socket(socket.create_connection((PLAYER, port), source_address=(ATTACKER, 0))) as tls:
@@ -458,10 +460,10 @@ def quirks(pid, port, cert):
         statuses = answers(tls, 1000)
     print("pipelined", len(statuses), "answers of 1000,", len(set(statuses)), "kinds")
     # Each in its turn, unless one refuses the rest and closes.
-    check(len(statuses) == 1000 and set(statuses) == {200} or statuses and statuses[-1] >= 400
-          and set(statuses[:-1]) <= {200}, "pipelined requests went unanswered")
-
-
+    if not (len(statuses) == 1000 and set(statuses) == {200} or statuses and statuses[-1] >= 400
+            and set(statuses[:-1]) <= {200}):
+        failures.append("pipelined requests went unanswered")
+    check(not failures, ", ".join(failures))
 
 if __name__ == "__main__":
     pid, port, cert, *rest = sys.argv[2:]
