@@ -429,6 +429,8 @@ private:
             return Progress::Done;
         }
         const size_t before = body.size();
+        // Once half has come, the rest is reserved exactly rather than doubled.
+        if (2 * before >= connection.length) body.reserve(connection.length);
         const Progress progress = connection.tls->ReadSome(body, std::min(pieceBytes * 4, connection.length - before));
         connection.pace.Count(body.size() - before);
         if (!Charge(connection, body.size() - before)) {
