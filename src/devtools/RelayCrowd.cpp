@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -42,6 +44,10 @@ public:
         std::vector<int> refusals;
         // Applied from the room lists it hears: the players of each room.
         std::map<std::string, int> rooms;
+        int instantiated = 0;
+        Clock::time_point opened = Clock::now();
+        std::optional<double> connectedAfter;
+        std::optional<double> goneAfter;
         Clock::time_point lastSign = Clock::now();
     };
 
@@ -51,6 +57,7 @@ public:
     int Open(const std::string& from, int count) {
         const int first = static_cast<int>(_connections.size());
         UdpHost& socket = _sockets.emplace_back(count, LongestPacket + LongestMessage, UdpAddress{from, 0});
+        _asleep.push_back(false);
         for (int i = 0; i < count; ++i) {
             Connection& connection = _connections.emplace_back(Connection{.socket = &socket});
             connection.peer = socket.Connect(_relay);
@@ -70,9 +77,24 @@ public:
         if (kind == Request::Sync) connection.syncs.push_back(Clock::now());
     }
 
+    // Its socket, and every connection on it, takes nothing more and acknowledges nothing.
+    void Sleep(int index) {
+        for (size_t socket = 0; socket < _sockets.size(); ++socket) {
+            if (&_sockets[socket] == _connections[index].socket) _asleep[socket] = true;
+        }
+    }
+
+    template <class... Fields>
+    void SendUnreliably(int index, Request kind, const Fields&... fields) {
+        Connection& connection = _connections[index];
+        if (connection.connected && !connection.gone)
+            connection.socket->Send(connection.peer, Message(kind, fields...), Delivery::Unreliable);
+    }
+
     void Pump() {
-        for (UdpHost& socket : _sockets) {
-            while (const auto happening = socket.Poll()) Take(socket, *happening);
+        for (size_t socket = 0; socket < _sockets.size(); ++socket) {
+            if (_asleep[socket]) continue;
+            while (const auto happening = _sockets[socket].Poll()) Take(_sockets[socket], *happening);
         }
         const auto now = Clock::now();
         for (int index = 0; index < Count(); ++index) {
@@ -81,7 +103,9 @@ public:
             connection.lastSign = now;
             Send(index, Request::Sync);
         }
-        for (UdpHost& socket : _sockets) socket.Flush();
+        for (size_t socket = 0; socket < _sockets.size(); ++socket) {
+            if (!_asleep[socket]) _sockets[socket].Flush();
+        }
     }
 
     // Until every connection in [first, first + count) is up or gone, or that many seconds have passed.
@@ -124,9 +148,13 @@ private:
         const auto found = _byPeer.find({&socket, happening.peer});
         if (found == _byPeer.end()) return;
         Connection& connection = _connections[found->second];
-        if (happening.kind == Kind::Connected) connection.connected = true;
+        if (happening.kind == Kind::Connected) {
+            connection.connected = true;
+            connection.connectedAfter = SecondsSince(connection.opened);
+        }
         if (happening.kind == Kind::Disconnected) {
             connection.gone = true;
+            connection.goneAfter = SecondsSince(connection.opened);
             if (happening.reason != 0) connection.refusals.push_back(happening.reason);
         }
         if (happening.kind != Kind::Received) return;
@@ -136,6 +164,8 @@ private:
             if (kind == Notice::Synced && !connection.syncs.empty()) {
                 connection.longestSync = std::max(connection.longestSync, SecondsSince(connection.syncs.front()));
                 connection.syncs.pop_front();
+            } else if (kind == Notice::Instantiated) {
+                ++connection.instantiated;
             } else if (kind == Notice::Refused) {
                 connection.refusals.push_back(notice.Number());
             } else if (kind == Notice::RoomList) {
@@ -158,6 +188,7 @@ private:
 
     UdpAddress _relay;
     std::deque<UdpHost> _sockets;
+    std::deque<bool> _asleep;
     std::deque<Connection> _connections;
     std::map<std::pair<UdpHost*, UdpHost::Peer>, int> _byPeer;
 };
@@ -259,14 +290,19 @@ void Run(const UdpAddress& relay, const Churn& plan) {
 
 void Run(const UdpAddress& relay, const Hoard& plan) {
     Swarm swarm(relay);
-    const int hoarder = swarm.Open("127.0.0.2", plan.connections);
-    swarm.AwaitConnected(hoarder, plan.connections, 20);
+    const int count = plan.connections * plan.addresses;
+    int hoarder = 0;
+    for (int address = 0; address < plan.addresses; ++address) {
+        const int first = swarm.Open(fmt::format("127.0.0.{}", 2 + address), plan.connections);
+        if (address == 0) hoarder = first;
+    }
+    swarm.AwaitConnected(hoarder, count, 20);
     const RoomValues object{std::string(plan.objectBytes - 64, 'x')};
     // A few at a time, so that the relay takes it all in before any connection times out.
     constexpr int wave = 32;
-    for (int first = 0; first < plan.connections; first += wave) {
-        const int count = std::min(wave, plan.connections - first);
-        for (int i = first; i < first + count; ++i) {
+    for (int first = 0; first < count; first += wave) {
+        const int here = std::min(wave, count - first);
+        for (int i = first; i < first + here; ++i) {
             swarm.Send(hoarder + i, Request::Hello, version);
             swarm.Send(hoarder + i, Request::CreateRoom, "Host", fmt::format("Hoard {:04}", i), 16, RoomProperties(),
                        RoomProperties());
@@ -274,12 +310,12 @@ void Run(const UdpAddress& relay, const Hoard& plan) {
             swarm.Send(hoarder + i, Request::Instantiate, 2, "Car", object);
             swarm.Send(hoarder + i, Request::Sync);
         }
-        swarm.AwaitAnswers(hoarder + first, count, 30);
+        swarm.AwaitAnswers(hoarder + first, here, 30);
     }
     swarm.PumpFor(1);
-    Say("hoarder-places", swarm.Remaining(hoarder, plan.connections));
-    Say("hoarder-refused", Refusals(swarm, hoarder, plan.connections, Refusal::Busy));
-    Say("objects-refused", Refusals(swarm, hoarder, plan.connections, Refusal::TooLarge));
+    Say("hoarder-places", swarm.Remaining(hoarder, count));
+    Say("hoarder-refused", Refusals(swarm, hoarder, count, Refusal::Busy));
+    Say("objects-refused", Refusals(swarm, hoarder, count, Refusal::TooLarge));
 
     // The game's own car, at its limits.
     const auto start = Clock::now();
@@ -293,13 +329,222 @@ void Run(const UdpAddress& relay, const Hoard& plan) {
     swarm.Send(newcomer, Request::Sync);
     swarm.AwaitAnswers(newcomer, 1, 10);
     const Swarm::Connection& arrived = swarm[newcomer];
-    const bool synced = arrived.connected && !arrived.gone && arrived.syncs.empty();
+    const bool synced = arrived.connected && !arrived.gone && arrived.syncs.empty() && arrived.refusals.empty();
     Say("newcomer-synced-seconds", synced ? fmt::format("{:.3f}", SecondsSince(start)) : std::string("never"));
 
-    for (int i = 0; i < plan.connections; ++i) swarm[hoarder + i].silent = true;
+    for (int i = 0; i < count; ++i) swarm[hoarder + i].silent = true;
     swarm.PumpFor(plan.silentSeconds);
-    Say("hoarder-places-after-silence", swarm.Remaining(hoarder, plan.connections));
+    Say("hoarder-places-after-silence", swarm.Remaining(hoarder, count));
     Say("newcomer-connected", swarm.Remaining(newcomer, 1));
+}
+
+namespace {
+
+std::string SecondsOrNever(const std::optional<double>& seconds) {
+    return seconds ? fmt::format("{:.3f}", *seconds) : std::string("never");
+}
+
+// A player from 127.0.0.1 in a room of her own, with the game's fullest car, who has been answered.
+int Hostess(Swarm& swarm, const std::string& room, int limit = 16) {
+    const int player = swarm.Open("127.0.0.1", 1);
+    swarm.AwaitConnected(player, 1, 10);
+    swarm.Send(player, Request::Hello, version);
+    swarm.Send(player, Request::CreateRoom, "Hostess", room, limit, RoomProperties(), RoomProperties());
+    swarm.Send(player, Request::Instantiate, 1, "NetworkPlayerPrefab", RoomValues{std::string(114 << 10, 'x')});
+    swarm.Send(player, Request::Sync);
+    swarm.AwaitAnswers(player, 1, 10);
+    return player;
+}
+
+// Seconds until a newcomer from that address has joined the hostess's room and been sent her car.
+std::optional<double> Latecomer(Swarm& swarm, const std::string& from, const std::string& room, double longest) {
+    const auto start = Clock::now();
+    const int latecomer = swarm.Open(from, 1);
+    swarm.AwaitConnected(latecomer, 1, longest);
+    swarm.Send(latecomer, Request::Hello, version);
+    swarm.Send(latecomer, Request::JoinRoom, "Latecomer", room, "");
+    swarm.Send(latecomer, Request::Sync);
+    swarm.AwaitAnswers(latecomer, 1, std::max(0.0, longest - SecondsSince(start)));
+    const Swarm::Connection& arrived = swarm[latecomer];
+    if (!arrived.connected || arrived.gone || !arrived.syncs.empty() || arrived.instantiated == 0) return {};
+    return SecondsSince(start);
+}
+
+} // namespace
+
+void Run(const UdpAddress& relay, const Handshakes& plan) {
+    Swarm swarm(relay);
+    const int hostess = Hostess(swarm, "Hostess's room");
+    // Each batch opens its handshakes and never looks at an answer; the one before it is kept, so that nothing
+    // says goodbye for it.
+    std::deque<std::vector<std::unique_ptr<UdpHost>>> batches;
+    const auto renew = [&] {
+        auto& batch = batches.emplace_back();
+        for (int address = 0; address < plan.addresses; ++address) {
+            auto& socket = batch.emplace_back(std::make_unique<UdpHost>(
+                plan.each, LongestPacket, UdpAddress{fmt::format("127.0.0.{}", 2 + address), 0}));
+            for (int i = 0; i < plan.each; ++i) socket->Connect(relay);
+            socket->Flush();
+        }
+        if (batches.size() > 2) batches.pop_front();
+    };
+    const auto start = Clock::now();
+    auto nextBatch = start;
+    std::optional<int> during;
+    while (SecondsSince(start) < plan.seconds) {
+        if (Clock::now() >= nextBatch) {
+            renew();
+            nextBatch += duration_cast<Clock::duration>(duration<double>(plan.renewSeconds));
+        }
+        if (!during && SecondsSince(start) > plan.renewSeconds / 2) during = swarm.Open("127.0.0.1", 1);
+        swarm.Pump();
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    // It stops, and leaves its handshakes as they are.
+    const int after = swarm.Open("127.0.0.1", 1);
+    swarm.AwaitConnected(after, 1, 10);
+    if (during) swarm.AwaitConnected(*during, 1, 10);
+    Say("newcomer-during-connected-seconds", SecondsOrNever(during ? swarm[*during].connectedAfter : std::nullopt));
+    Say("newcomer-after-connected-seconds", SecondsOrNever(swarm[after].connectedAfter));
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
+void Run(const UdpAddress& relay, const Sleepers& plan) {
+    Swarm swarm(relay);
+    const int hostess = Hostess(swarm, "Hostess's room");
+    // Half of each room sleeps and half calls, as many rooms as the sleepers fill.
+    constexpr int half = MostPlayers / 2;
+    const int rooms = (plan.sleepers + half - 1) / half;
+    const int sleepers = swarm.Open("127.0.0.2", plan.sleepers);
+    const int callers = swarm.Open("127.0.0.3", plan.callers);
+    swarm.AwaitConnected(sleepers, plan.sleepers + plan.callers, 20);
+    for (int i = 0; i < plan.sleepers + plan.callers; ++i) {
+        const int index = sleepers + i;
+        const bool sleeper = i < plan.sleepers;
+        const std::string room = fmt::format("Dorm {}", (sleeper ? i : i - plan.sleepers) % rooms);
+        swarm.Send(index, Request::Hello, version);
+        if (i < rooms) {
+            swarm.Send(index, Request::CreateRoom, "Sleeper", room, MostPlayers, RoomProperties(), RoomProperties());
+        } else {
+            swarm.Send(index, Request::JoinRoom, sleeper ? "Sleeper" : "Caller", room, "");
+        }
+        swarm.Send(index, Request::Sync);
+        // The rooms stand before anyone joins them.
+        if (i == rooms - 1) swarm.AwaitAnswers(sleepers, rooms, 10);
+    }
+    swarm.AwaitAnswers(sleepers, plan.sleepers + plan.callers, 20);
+    swarm.Sleep(sleepers);
+
+    // Each caller parks two of the largest objects, which cost it 130 of its allowance of 400, and then calls as
+    // fast as the rest lets it: it grows back by 25 a second.
+    const RoomValues object{std::string((256 << 10) - 64, 'x')};
+    for (int i = 0; i < plan.callers; ++i) {
+        swarm.Send(callers + i, Request::Instantiate, 1, "Car", object);
+        swarm.Send(callers + i, Request::Instantiate, 2, "Car", object);
+    }
+    const std::string call(LongestMessage - 64, 'x');
+    const std::string state(LongestState, 's');
+    const auto start = Clock::now();
+    int sent = 0;
+    while (SecondsSince(start) < plan.seconds) {
+        const int due = 260 + static_cast<int>(SecondsSince(start) * 24);
+        for (; sent < due; ++sent) {
+            for (int i = 0; i < plan.callers; ++i)
+                swarm.Send(callers + i, Request::Call, Everyone, 0, 1, "Chat", RoomValues{call});
+        }
+        for (int i = 0; i < plan.callers; ++i) swarm.SendUnreliably(callers + i, Request::State, 1, state);
+        swarm.Pump();
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    Say("callers-connected", swarm.Remaining(callers, plan.callers));
+    const auto latecomer = Latecomer(swarm, "127.0.0.4", "Hostess's room", 10);
+    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
+void Run(const UdpAddress& relay, const Flood& plan) {
+    Swarm swarm(relay);
+    const int hostess = Hostess(swarm, "Hostess's room");
+    const int attackers = swarm.Open("127.0.0.2", plan.attackers);
+    swarm.AwaitConnected(attackers, plan.attackers, 20);
+    const RoomValues object{std::string((256 << 10) - 64, 'x')};
+    const std::string call(LongestMessage - 64, 'x');
+    for (int i = 0; i < plan.attackers; ++i) {
+        swarm.Send(attackers + i, Request::Hello, version);
+        swarm.Send(attackers + i, Request::JoinRoom, "Flood", std::string("Hostess's room"), "");
+        swarm.Send(attackers + i, Request::Sync);
+    }
+    swarm.AwaitAnswers(attackers, plan.attackers, 20);
+    const auto start = Clock::now();
+    for (int i = 0; i < plan.attackers; ++i) {
+        swarm.Send(attackers + i, Request::Instantiate, 1, "Car", object);
+        swarm.Send(attackers + i, Request::Instantiate, 2, "Car", object);
+    }
+    // Each of them has spent 130 of its allowance of 400, which grows back by 25 a second.
+    const int burst = 260;
+    int sent = 0;
+    while (SecondsSince(start) < plan.seconds) {
+        const int due = burst + static_cast<int>(SecondsSince(start) * 24);
+        for (; sent < due; ++sent) {
+            for (int i = 0; i < plan.attackers; ++i)
+                swarm.Send(attackers + i, Request::Call, 1, 0, 1, "Chat", RoomValues{call});
+        }
+        swarm.Pump();
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    const Swarm::Connection& victim = swarm[hostess];
+    Say("hostess-dropped-after-seconds",
+        victim.goneAfter ? fmt::format("{:.3f}", *victim.goneAfter - duration<double>(start - victim.opened).count())
+                         : std::string("never"));
+    Say("attackers-connected", swarm.Remaining(attackers, plan.attackers));
+    const auto latecomer = Latecomer(swarm, "127.0.0.3", "Hostess's room", 10);
+    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
+void Run(const UdpAddress& relay, const Game& plan) {
+    Swarm swarm(relay);
+    constexpr int players = 7;
+    const int first = swarm.Open("127.0.0.1", plan.rooms * players);
+    swarm.AwaitConnected(first, plan.rooms * players, 10);
+    const RoomValues car{std::string(plan.carBytes - 64, 'x')};
+    for (int i = 0; i < plan.rooms * players; ++i) {
+        const std::string room = fmt::format("Cruise {}", i / players);
+        swarm.Send(first + i, Request::Hello, version);
+        if (i % players == 0) {
+            swarm.Send(first + i, Request::CreateRoom, "Host", room, 8, RoomProperties(), RoomProperties());
+        } else {
+            swarm.Send(first + i, Request::JoinRoom, "Guest", room, "");
+        }
+        swarm.Send(first + i, Request::Instantiate, 1, "NetworkPlayerPrefab", car);
+        swarm.Send(first + i, Request::Sync);
+        if (i % players == 0) swarm.AwaitAnswers(first + i, 1, 10);
+    }
+    swarm.AwaitAnswers(first, plan.rooms * players, 20);
+
+    // A car's state, as often as the game sends it, and its ping every two seconds.
+    const std::string state(120, 's');
+    const auto start = Clock::now();
+    int tick = 0;
+    std::vector<std::optional<double>> latecomers;
+    while (SecondsSince(start) < plan.seconds) {
+        for (int i = 0; i < plan.rooms * players; ++i) {
+            swarm.SendUnreliably(first + i, Request::State, 1, state);
+            if ((tick + i) % 25 == 0) swarm.Send(first + i, Request::SetProperty, "Ping", PacketValue(30 + i));
+        }
+        ++tick;
+        swarm.Pump();
+        std::this_thread::sleep_for(milliseconds(80));
+    }
+    for (int room = 0; room < plan.rooms; ++room) {
+        latecomers.push_back(Latecomer(swarm, "127.0.0.1", fmt::format("Cruise {}", room), 10));
+    }
+    int cars = 0;
+    for (int i = swarm.Count() - plan.rooms; i < swarm.Count(); ++i) cars += swarm[i].instantiated;
+    const auto slowest = std::ranges::max(latecomers, {}, [](const auto& each) { return each.value_or(1e9); });
+    Say("latecomer-cars", cars);
+    Say("latecomer-slowest-seconds", SecondsOrNever(slowest));
+    Say("players-connected", swarm.Remaining(first, plan.rooms * players));
 }
 
 } // namespace rz::RelayCrowd

@@ -23,10 +23,36 @@ int main(int argc, char** argv) try {
     RelayCrowd::Hoard hoard;
     CLI::App* hoarding = app.add_subcommand("hoard", "One address opens connections and parks objects on them");
     hoarding->add_option("--connections", hoard.connections, "That it opens")->capture_default_str();
+    hoarding->add_option("--addresses", hoard.addresses, "That each open as many, from 127.0.0.2 on")
+        ->capture_default_str();
     hoarding->add_option("--object-bytes", hoard.objectBytes, "Of each of two objects a connection")
         ->capture_default_str();
     hoarding->add_option("--silent-seconds", hoard.silentSeconds, "That it keeps silent at the end")
         ->capture_default_str();
+
+    RelayCrowd::Handshakes handshakes;
+    CLI::App* shaking = app.add_subcommand("handshakes", "Addresses start handshakes and never finish them");
+    shaking->add_option("--addresses", handshakes.addresses, "From 127.0.0.2 on")->capture_default_str();
+    shaking->add_option("--each", handshakes.each, "Handshakes of each address, each time")->capture_default_str();
+    shaking->add_option("--renew-seconds", handshakes.renewSeconds, "Between fresh ones")->capture_default_str();
+    shaking->add_option("--seconds", handshakes.seconds, "Of the attack")->capture_default_str();
+
+    RelayCrowd::Sleepers sleepers;
+    CLI::App* sleeping = app.add_subcommand("sleepers", "One address's clients take nothing while others call them");
+    sleeping->add_option("--sleepers", sleepers.sleepers, "On 127.0.0.2")->capture_default_str();
+    sleeping->add_option("--callers", sleepers.callers, "On 127.0.0.3")->capture_default_str();
+    sleeping->add_option("--seconds", sleepers.seconds, "Of calling")->capture_default_str();
+
+    RelayCrowd::Flood flood;
+    CLI::App* flooding = app.add_subcommand("flood", "One address's clients send a player all they may");
+    flooding->add_option("--attackers", flood.attackers, "On 127.0.0.2")->capture_default_str();
+    flooding->add_option("--seconds", flood.seconds, "Of the flood")->capture_default_str();
+
+    RelayCrowd::Game game;
+    CLI::App* playing = app.add_subcommand("game", "Rooms of the game's own fullest cars, and a latecomer to each");
+    playing->add_option("--rooms", game.rooms, "Of seven players, all on 127.0.0.1")->capture_default_str();
+    playing->add_option("--car-bytes", game.carBytes, "Of each car")->capture_default_str();
+    playing->add_option("--seconds", game.seconds, "Of driving")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const size_t colon = relay.rfind(':');
@@ -35,6 +61,10 @@ int main(int argc, char** argv) try {
     const UdpAddress address{relay.substr(0, colon), *port};
     if (churning->parsed()) RelayCrowd::Run(address, churn);
     if (hoarding->parsed()) RelayCrowd::Run(address, hoard);
+    if (shaking->parsed()) RelayCrowd::Run(address, handshakes);
+    if (sleeping->parsed()) RelayCrowd::Run(address, sleepers);
+    if (flooding->parsed()) RelayCrowd::Run(address, flood);
+    if (playing->parsed()) RelayCrowd::Run(address, game);
     return 0;
 } catch (const std::exception& exception) {
     fmt::print(stderr, "{}\n", exception.what());

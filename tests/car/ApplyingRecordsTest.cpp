@@ -3,6 +3,7 @@
 #include "car/hydraulics/BackSuspensionController.h"
 #include "car/hydraulics/FrontSuspensionController.h"
 #include "car/hydraulics/NewFrontSuspensionController.h"
+#include "car/records/TuningLimits.h"
 #include "car/vehicle/CarAudio.h"
 #include "car/wheels/DampingColibrator.h"
 #include "car/wheels/RimSettings.h"
@@ -152,6 +153,25 @@ TEST_F(ApplyingRecordsTest, AWildNumberIsHeldToWhatTheControlsGive) {
     EXPECT_EQ(shown.accessoriesTransforms.size(), 3);
     EXPECT_GT(shown.Object().Position().y, -0.5f);
     EXPECT_LT(Tilt(), 0.3f);
+}
+
+// A car from an older game, another player or a group installed whole may hold more than any control adds.
+TEST_F(ApplyingRecordsTest, ACarPastTheLimitsKeepsItsFirstPartsUpToThem) {
+    CarData data{.carID = "CherryPie"};
+    CarTuningData& build = data.tuning.emplace(StockRecord().Tuning());
+    for (int i = 0; i < 105; ++i) build.acesor.push_back({.id = 2, .uID = std::to_string(i)});
+    for (int i = 0; i < 301; ++i) build.decals.push_back(DecalData::New(std::to_string(i), 1, DecalSide::LEFT));
+    for (int i = 0; i < 75; ++i) build.customRims.parts.push_back({.id = 500, .uID = std::to_string(i)});
+    CarSettings& shown = Show(data);
+    Run(1);
+    const CarTuningData& held = Tuned();
+    EXPECT_EQ(held.acesor.size(), AccessoriesLimit);
+    EXPECT_EQ(held.acesor.back().uID, "99");
+    EXPECT_EQ(held.decals.size(), DecalsLimit);
+    EXPECT_EQ(held.customRims.parts.size(), RimPartsLimit);
+    EXPECT_EQ(held.customRims.parts.back().uID, "69");
+    EXPECT_EQ(shown.accessoriesTransforms.size(), AccessoriesLimit);
+    EXPECT_EQ(Cars().currentCarData.Tuning(), held);
 }
 
 TEST_F(ApplyingRecordsTest, ARepaintShowsOnTheWholePartAndReachesTheWorkingCopy) {

@@ -54,18 +54,21 @@ TEST_F(RimsManagerTest, AnEmptiedRimKeepsItsPartsAndASharedOneIsSavedAsTheirOwn)
     EXPECT_EQ(RimsManager::AllRims()[1].parts, shared.parts);
 }
 
-// Unknown ids and unusable poses from a shared design show nothing, and the record is kept.
+// Unknown ids and places that cannot be shown, from a shared design, show nothing, and the record is kept.
 TEST_F(RimsManagerTest, ARimOnTheCarKeepsThePartsThatItCannotShow) {
     CarData data = StockRecord();
     RimsPartData flat{.id = 501, .uID = "flat"};
     flat.scale = {0, 1, 1};
-    data.Tuning().customRims = {.uID = "rim1", .parts = {{.id = 501, .uID = "a"}, {.id = 590, .uID = "b"}, flat}};
+    RimsPartData far{.id = 501, .uID = "far"};
+    far.position = {500, 0, 0};
+    data.Tuning().customRims = {.uID = "rim1", .parts = {{.id = 501, .uID = "a"}, {.id = 590, .uID = "b"}, flat, far}};
     CarSettings& car = Show(data);
-    ASSERT_EQ(car.rimPartsTransforms.size(), 3u);
+    ASSERT_EQ(car.rimPartsTransforms.size(), 4u);
+    // A flat part is drawn as thin as the handles make one.
     for (const auto& axis : car.wheelsAxis) {
-        EXPECT_EQ(axis->Object().GetComponentsInChildren<AccessorySettings>().size(), 1u);
+        EXPECT_EQ(axis->Object().GetComponentsInChildren<AccessorySettings>().size(), 2u);
     }
-    EXPECT_EQ(TunedBuild().customRims.parts.size(), 3u);
+    EXPECT_EQ(TunedBuild().customRims.parts.size(), 4u);
 }
 
 } // namespace

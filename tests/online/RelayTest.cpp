@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class RelayTest : public LoggingTest {
 protected:
@@ -125,7 +126,10 @@ TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
     const TemporaryFolder folder;
     Files::Write(folder.Location() / Config::FileName,
                  "rooms.placesPerAddress = 3\nrooms.silentSeconds = 0\nrooms.propertyBytes = 700\n"
-                 "rooms.objectBytes = 9000\nrooms.queueBytes = -5\nrooms.listBytesPerSecond = 1234\n");
+                 "rooms.objectBytes = 9000\nrooms.queueBytes = -5\nrooms.listBytesPerSecond = 1234\n"
+                 "rooms.connections = 9000\nrooms.handshakesPerAddress = 0\nrooms.handshakeSeconds = 7\n"
+                 "rooms.addressObjectBytes = 11\nrooms.objectBytesTotal = 12\nrooms.passedOnBytes = 13\n"
+                 "rooms.addressQueueBytes = 14\nrooms.queueBytesTotal = 15\n");
     const server::RelayLimits limits = server::RelayLimits::Of(Config(folder.Location()));
     EXPECT_EQ(limits.placesPerAddress, 3);
     EXPECT_EQ(limits.silentSeconds, 1);
@@ -133,6 +137,15 @@ TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
     EXPECT_EQ(limits.objectBytes, 9000u);
     EXPECT_EQ(limits.queueBytes, 1u);
     EXPECT_EQ(limits.listBytesPerSecond, 1234u);
+    // The transport numbers no more.
+    EXPECT_EQ(limits.connections, 4095);
+    EXPECT_EQ(limits.handshakesPerAddress, 1);
+    EXPECT_EQ(limits.handshakeSeconds, 7);
+    EXPECT_EQ(limits.addressObjectBytes, 11u);
+    EXPECT_EQ(limits.objectBytesTotal, 12u);
+    EXPECT_EQ(limits.passedOnBytes, 13u);
+    EXPECT_EQ(limits.addressQueueBytes, 14u);
+    EXPECT_EQ(limits.queueBytesTotal, 15u);
 }
 
 // Limits small enough to meet in a test.
@@ -141,8 +154,12 @@ server::RelayLimits SmallLimits() {
     limits.placesPerAddress = 4;
     limits.silentSeconds = 2;
     limits.propertyBytes = 64;
+    limits.handshakesPerAddress = 2;
+    limits.handshakeSeconds = 0.3;
     limits.objectBytes = 4096;
+    limits.addressObjectBytes = 6000;
     limits.queueBytes = 64 << 10;
+    limits.passedOnBytes = 16 << 10;
     // About two rooms of the list below in each notice.
     limits.listBytesPerSecond = 200;
     return limits;
@@ -207,13 +224,15 @@ TEST_F(RelayLimitsTest, PastALimitARequestIsRefusedAndNotPassedOn) {
     ana.Heard();
     bob.Heard();
     const std::string longText(80, 'x');
-    const std::vector<std::string> tooLarge{
-        Message(Request::SetProperty, "Ping", PacketValue(longText)),
-        Message(Request::Instantiate, 1, "Car", RoomValues{std::string(5000, 'x')}),
+    // An object's refusal names it, for its owner to tell which one the others never saw.
+    const std::vector<std::pair<std::string, std::string>> tooLarge{
+        {Message(Request::SetProperty, "Ping", PacketValue(longText)), Refused(Refusal::TooLarge)},
+        {Message(Request::Instantiate, 7, "Car", RoomValues{std::string(5000, 'x')}),
+         Message(Notice::Refused, static_cast<int>(Refusal::TooLarge), 7)},
     };
-    for (const std::string& request : tooLarge) {
+    for (const auto& [request, refusal] : tooLarge) {
         ana.SendBytes(request);
-        EXPECT_THAT(ana.Heard(), ElementsAre(Refused(Refusal::TooLarge))) << request.size();
+        EXPECT_THAT(ana.Heard(), ElementsAre(refusal)) << request.size();
         EXPECT_THAT(bob.Heard(), IsEmpty()) << request.size();
     }
     ana.Send(Request::SetProperty, "Ping", PacketValue(std::string(40, 'x')));
@@ -260,6 +279,56 @@ TEST_F(RelayLimitsTest, AnAddressHoldsOnlyItsPlacesAndAnotherStillGetsIn) {
     EXPECT_FALSE(sixth.link.IsBroken());
 }
 
+TEST_F(RelayLimitsTest, HandshakesThatAreNeverFinishedHoldTheirAddressOnlyAWhile) {
+    // More than the address's places, and nothing answers the relay for them.
+    UdpHost halfOpen(8, LongestPacket, UdpAddress{"127.0.0.2", 0});
+    for (int i = 0; i < 8; ++i) halfOpen.Connect(address);
+    halfOpen.Flush();
+
+    BareClient elsewhere(address, "127.0.0.3");
+    ASSERT_EQ(elsewhere.first->kind, UdpHost::Happening::Kind::Connected);
+    // Its own address gets in again once they have been forgotten, well before the transport would give them up.
+    BareClient same(address, "127.0.0.2");
+    ASSERT_TRUE(same.first);
+    EXPECT_EQ(same.first->kind, UdpHost::Happening::Kind::Connected);
+}
+
+TEST_F(RelayLimitsTest, AnAddressKeepsItsShareOfObjectsUntilItsPlayersLeave) {
+    ana.Create("Lot");
+    bob.Join("Lot", "", "Bob");
+    const RoomValues object{std::string(3500, 'x')};
+    ana.Send(Request::Instantiate, 1, "Car", object);
+    bob.Heard();
+    // Both are on this machine's address, whose share is less than two such objects.
+    bob.Send(Request::Instantiate, 1, "Car", object);
+    EXPECT_THAT(bob.Heard(), ElementsAre(Message(Notice::Refused, static_cast<int>(Refusal::TooLarge), 1)));
+    EXPECT_THAT(ana.Heard(), Not(Contains(Message(Notice::Instantiated, 2, 1, "Car", object))));
+
+    ana.Send(Request::LeaveRoom);
+    bob.Heard();
+    bob.Send(Request::Instantiate, 1, "Car", object);
+    EXPECT_THAT(bob.Heard(), IsEmpty());
+    TestPeer carl(address);
+    carl.Join("Lot", "", "Carl");
+    EXPECT_THAT(carl.Heard(), Contains(Message(Notice::Instantiated, 2, 1, "Car", object)));
+}
+
+TEST_F(RelayLimitsTest, ASenderThatFillsAnothersQueueIsCutAndTheReceiverKept) {
+    ana.Create("Lot");
+    BareClient victim(address, "127.0.0.2");
+    victim.Join("Lot", "Victim");
+    ASSERT_TRUE(victim.Hears(
+        Message(Notice::Joined, 2, RoomProperties(), 1, "Host", RoomProperties(), 2, "Victim", RoomProperties())));
+    bob.Join("Lot", "", "Bob");
+    // The victim takes nothing while Bob sends her more than his share of her queue, and less than her queue.
+    for (int i = 0; i < 20 && !bob.link.IsBroken(); ++i)
+        bob.Send(Request::Call, 2, 0, 2, "Chat", RoomValues{std::string(1900, 'x')});
+    EXPECT_TRUE(bob.link.IsBroken());
+    ana.Send(Request::Call, 2, 0, 2, "Chat", RoomValues{std::string("still here")});
+    EXPECT_TRUE(victim.Hears(Message(Notice::PlayerLeft, 3)));
+    EXPECT_TRUE(victim.Hears(Message(Notice::Called, 1, 0, 2, "Chat", RoomValues{std::string("still here")})));
+}
+
 TEST_F(RelayLimitsTest, ASilentConnectionGivesItsPlaceUpThoughItAcknowledges) {
     ana.Create("Lot");
     BareClient silent(address, "127.0.0.2");
@@ -283,8 +352,8 @@ TEST_F(RelayLimitsTest, AClientThatCannotKeepUpIsDroppedNotQueuedFor) {
     ASSERT_TRUE(sleeper.Hears(
         Message(Notice::Joined, 2, RoomProperties(), 1, "Host", RoomProperties(), 2, "Sleeper", RoomProperties())));
     ana.Heard();
-    // It takes nothing more from now on.
-    for (int i = 0; i < 40; ++i)
+    // It takes nothing more from now on; Ana sends it less than her share of its queue.
+    for (int i = 0; i < 8; ++i)
         ana.link.Send(Message(Request::Call, Everyone, 0, 2, "Chat", RoomValues{std::string(1900, 'x')}));
     // When the relay finds that out depends on the transport's own timing.
     EXPECT_TRUE(ana.Hears(Message(Notice::PlayerLeft, 2)));

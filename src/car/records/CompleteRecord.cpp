@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "car/records/TuningLimits.h"
 #include "car/records/TuningRanges.h"
 #include "platform/core/Random.h"
 
@@ -63,6 +64,7 @@ void CompleteRecord(CarData& data, const CarData& stock) {
     CompletePaint(data, stock);
     MendNumbers(data.Tuning());
     HoldToRanges(data.Tuning());
+    HoldToLimits(data.Tuning());
     MendAccessoryIDs(data.Tuning().acesor);
 }
 

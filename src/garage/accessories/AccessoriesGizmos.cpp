@@ -1,5 +1,6 @@
 #include "garage/accessories/AccessoriesGizmos.h"
 
+#include "car/records/PartScale.h"
 #include "platform/scene/RegisterComponent.h"
 
 namespace rz {
@@ -9,6 +10,8 @@ RZ_COMPONENT(AccessoriesGizmos);
 void AccessoriesGizmos::OnCreate() {
     // The garage's camera comes again with each garage scene, so the newest one serves.
     ins = this;
+    leastScale = LeastPartScale;
+    mostScale = MostPartScale;
     TransformGizmo::OnCreate();
 }
 

@@ -7,6 +7,7 @@
 #include "app/utilities/TransformEx.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/AccessoriesGizmos.h"
 #include "platform/core/Log.h"
@@ -21,15 +22,14 @@ namespace rz {
 namespace {
 
 constexpr float largestPlace = 1e3f;
-constexpr float leastScale = 1e-4f;
 
-// Shared designs come from other players: a pose that would break the car's matrices is not shown.
+// Shared designs come from other players: a pose that would break the car's matrices is not shown. A size is held to
+// what is drawn instead.
 bool HasUsablePose(const AccessoriesData& data) {
     const auto finite = [](Vector3 v, float most) {
         return IsFinite(v) && glm::all(glm::lessThan(glm::abs(v), Vector3(most)));
     };
-    return finite(data.position, largestPlace) && finite(data.rotation, 1e6f) && finite(data.scale, largestPlace) &&
-           glm::all(glm::greaterThanEqual(glm::abs(data.scale), Vector3(leastScale)));
+    return finite(data.position, largestPlace) && finite(data.rotation, 1e6f) && IsFinite(data.scale);
 }
 
 std::vector<AccessoriesData>& Tuned() {
@@ -76,8 +76,8 @@ std::shared_ptr<Template> AccessoriesManager::ModelOf(int id) {
     return Template::Load(address);
 }
 
-bool AccessoriesManager::CheckRoomForAccessory() const {
-    if (std::ssize(Tuned()) < accessoriesLimit) return true;
+bool AccessoriesManager::CheckRoomForAccessory(int adding) const {
+    if (std::ssize(Tuned()) + adding <= accessoriesLimit) return true;
     Dialogs().OpenWith<MessageDialog>(
         Translate("You can't add more then {0} details. Reached limit!", accessoriesLimit));
     return false;
@@ -100,6 +100,7 @@ std::optional<AccessoriesTransform> AccessoriesManager::Make(SceneObject& contai
         Log::Warning("Accessory {} ({}) cannot be shown", data.uID, data.id);
         return {};
     }
+    data.scale = HeldPartScale(data.scale);
     SceneObject& holder = SceneObject::Create(std::string(holderName), container);
     SceneObject& part = model->Instantiate(holder);
     part.SetLayerRecursively(container.GetLayer());
@@ -134,11 +135,11 @@ void AccessoriesManager::Place(const AccessoriesTransform& link) {
     if (!link.firstPart || !HasUsablePose(link.data)) return;
     link.holder->SetLocalPosition(link.data.position);
     link.firstPart->SetLocalEuler(link.data.rotation);
-    link.firstPart->SetLocalScale(link.data.scale);
+    link.firstPart->SetLocalScale(HeldPartScale(link.data.scale));
     if (!link.mirror) return;
     link.mirror->Parent()->SetLocalPosition(link.data.position);
     link.mirror->SetLocalEuler(link.data.rotation);
-    link.mirror->SetLocalScale(link.data.scale);
+    link.mirror->SetLocalScale(HeldPartScale(link.data.scale));
 }
 
 void AccessoriesManager::UpdateAccessoriesCordinates() {
@@ -270,7 +271,7 @@ void AccessoriesManager::SaveCurrentPoses() {
     AccessoriesTransform& link = *selectedAccesoriesTransform;
     link.data.position = link.holder->LocalPosition();
     link.data.rotation = link.firstPart->LocalEuler();
-    link.data.scale = link.firstPart->LocalScale();
+    link.data.scale = HeldPartScale(link.firstPart->LocalScale());
     WriteBack(link);
 }
 

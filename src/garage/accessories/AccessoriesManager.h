@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "car/records/TuningLimits.h"
 #include "garage/accessories/AccGrpData.h"
 #include "garage/accessories/AccessoriesTransform.h"
 #include "platform/core/Color.h"
@@ -26,7 +27,7 @@ public:
     static constexpr int ExecutionOrder = 100;
     static inline Ref<AccessoriesManager> ins;
 
-    int accessoriesLimit = 100;
+    int accessoriesLimit = AccessoriesLimit;
     // While set, a finger that lets go stores the selected accessory's pose.
     bool isEditing = false;
     std::optional<AccessoriesTransform> selectedAccesoriesTransform;
@@ -66,8 +67,8 @@ public:
     void RemoveAccessoriesByID(std::string uID);
     void SaveCurrentPoses();
     void ExitFromEditing();
-    // False, with a message for the player, when the working copy is at the limit.
-    bool CheckRoomForAccessory() const;
+    // False, with a message for the player, when the working copy has no room for that many more.
+    bool CheckRoomForAccessory(int adding = 1) const;
 
     // The gizmo's mode: 0 move, 1 rotate, 2 scale, 3 none.
     void ChangeState(int state);
@@ -100,6 +101,8 @@ public:
     static int FindUnusedGroup();
     // Adds the chosen group to the working copy under a free number and free uIDs.
     void SetupCurrentGroupOnCar(const CarSettings& car);
+    // How many of the group's parts that car takes: bed parts only go on a car with a bed.
+    static int PartsOnCar(const AccGrpData& group, const CarSettings& car);
     const std::vector<AccessoriesTransform>& PreviewLinks() const { return previewAccTransforms; }
 
     // Several at once: 0 move, 1 rotate, 2 scale.

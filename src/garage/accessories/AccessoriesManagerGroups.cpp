@@ -8,6 +8,7 @@
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/AccessoriesGizmos.h"
@@ -24,15 +25,6 @@ namespace rz {
 namespace {
 
 constexpr int groupNumbers = 100;
-// As small as the handles make a part, so that scaling a group down time after time never takes one away.
-constexpr float smallestPartScale = 0.02f;
-
-Vector3 HeldScale(Vector3 scale) {
-    for (int axis = 0; axis < 3; ++axis) {
-        scale[axis] = std::copysign(std::max(std::abs(scale[axis]), smallestPartScale), scale[axis]);
-    }
-    return scale;
-}
 
 void Gizmo(Ref<SceneObject> target, bool editing) {
     if (!AccessoriesGizmos::ins) return;
@@ -128,9 +120,15 @@ int AccessoriesManager::FindUnusedGroup() {
     return 0;
 }
 
+int AccessoriesManager::PartsOnCar(const AccGrpData& group, const CarSettings& car) {
+    return static_cast<int>(std::ranges::count_if(
+        group.parts, [&](const AccessoriesData& part) { return !part.bed || car.attachedAccessoriesContent; }));
+}
+
 // The numbering goes on from the last accessory, passing over any uID that the car already has.
 void AccessoriesManager::SetupCurrentGroupOnCar(const CarSettings& car) {
     std::vector<AccessoriesData>& tuned = TunedBuild().acesor;
+    if (std::ssize(tuned) + PartsOnCar(currentAccessoriesGroup, car) > accessoriesLimit) return;
     const int group = FindUnusedGroup();
     std::set<std::string> used;
     for (const AccessoriesData& data : tuned) used.insert(data.uID);
@@ -202,7 +200,8 @@ void AccessoriesManager::SaveGroupEditingCordinates(const std::vector<Accessorie
         if (!own || !own->firstPart) continue;
         own->data.position = own->holder->LocalPosition();
         own->data.rotation = own->firstPart->LocalEuler();
-        own->data.scale = HeldScale(own->firstPart->LocalScale());
+        // As the handles hold one part, so that scaling a group time after time never takes one away.
+        own->data.scale = HeldPartScale(own->firstPart->LocalScale());
         Place(*own);
         WriteBack(*own);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "car/records/TuningLimits.h"
 #include "garage/decals/DecalTransform.h"
 #include "garage/decals/projection/DecalBuilder.h"
 #include "platform/scene/Component.h"
@@ -20,7 +21,7 @@ public:
     static constexpr int ExecutionOrder = 100;
     static inline Ref<NewDecalsManager> ins;
 
-    int decalsLimit = 300;
+    int decalsLimit = DecalsLimit;
     // The editor is open.
     bool isEditing = false;
     // The gizmo moves the decal, in place of the fingers.

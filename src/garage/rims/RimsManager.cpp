@@ -4,9 +4,12 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "app/UIManager.h"
+#include "app/dialogs/IDialogManager.h"
+#include "app/messages/MessageDialog.h"
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "garage/accessories/AccessoriesGizmos.h"
@@ -18,6 +21,7 @@
 #include "platform/scene/Clone.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/templates/Template.h"
+#include "platform/translation/Translation.h"
 #include "social/designs/PublishedPages.h"
 #include "social/designs/SharedRim.h"
 
@@ -31,8 +35,7 @@ bool HasUsablePose(const RimsPartData& data) {
     const auto within = [](Vector3 v, float most) {
         return IsFinite(v) && glm::all(glm::lessThan(glm::abs(v), Vector3(most)));
     };
-    return within(data.position, 100) && within(data.rotation, 1e6f) && within(data.scale, 100) &&
-           glm::all(glm::greaterThanEqual(glm::abs(data.scale), Vector3(1e-4f)));
+    return within(data.position, 100) && within(data.rotation, 1e6f) && IsFinite(data.scale);
 }
 
 Ref<SceneObject> MirrorBoxOf(const RimsPartTransform& part) {
@@ -74,6 +77,7 @@ std::optional<RimsPartTransform> RimsManager::BuildPart(const RimsPartData& data
     SceneObject& part = model->Instantiate(pivot);
     part.SetLayerRecursively(rim.GetLayer());
     RimsPartTransform link{.data = data, .firstPart = &part};
+    link.data.scale = HeldPartScale(data.scale);
     Place(link);
     if (data.mirror) BuildMirror(link);
     return link;
@@ -92,11 +96,11 @@ void RimsManager::Place(const RimsPartTransform& part) {
     if (!part.firstPart || !HasUsablePose(part.data)) return;
     part.firstPart->Parent()->SetLocalPosition(part.data.position);
     part.firstPart->SetLocalEuler(part.data.rotation);
-    part.firstPart->SetLocalScale(part.data.scale);
+    part.firstPart->SetLocalScale(HeldPartScale(part.data.scale));
     if (!part.mirror) return;
     part.mirror->Parent()->SetLocalPosition(part.data.position);
     part.mirror->SetLocalEuler(part.data.rotation);
-    part.mirror->SetLocalScale(part.data.scale);
+    part.mirror->SetLocalScale(HeldPartScale(part.data.scale));
 }
 
 // Across the rim's own y.
@@ -177,6 +181,7 @@ void RimsManager::CloneRimFromCar(const CarData& data) {
     if (!data.tuning || data.tuning->customRims.parts.empty()) return;
     HideCar();
     currentRimData = {.uID = NewRimID(), .parts = data.tuning->customRims.parts};
+    HoldToLimits(currentRimData);
     InstantiateRim();
     std::vector<RimData> rims = AllRims();
     rims.push_back(currentRimData);
@@ -184,15 +189,21 @@ void RimsManager::CloneRimFromCar(const CarData& data) {
     BuildAllParts();
 }
 
+bool RimsManager::CheckRoomForPart() const {
+    if (std::ssize(currentRimData.parts) < partsLimit) return true;
+    Dialogs().OpenWith<MessageDialog>(Translate("You can't add more then {0} details. Reached limit!", partsLimit));
+    return false;
+}
+
 void RimsManager::AddPart(int id) {
-    if (!currentRim) return;
+    if (!currentRim || std::ssize(currentRimData.parts) >= partsLimit) return;
     const RimsPartData part{.id = id, .uID = NewGuid()};
     if (auto link = InstanceNewPart(part, *currentRim, true)) rimPartsTransformsList.push_back(*link);
     currentRimData.parts.push_back(part);
 }
 
 std::optional<RimsPartData> RimsManager::CloneCurrent() {
-    if (!selectedPart || !currentRim) return {};
+    if (!selectedPart || !currentRim || std::ssize(currentRimData.parts) >= partsLimit) return {};
     SaveCurrentPoses();
     RimsPartData copy{.uID = NewGuid()};
     copy.Replace(selectedPart->data);
@@ -263,7 +274,7 @@ void RimsManager::SaveCurrentPoses() {
     if (!selectedPart || !selectedPart->firstPart) return;
     selectedPart->data.position = selectedPart->firstPart->Parent()->LocalPosition();
     selectedPart->data.rotation = selectedPart->firstPart->LocalEuler();
-    selectedPart->data.scale = selectedPart->firstPart->LocalScale();
+    selectedPart->data.scale = HeldPartScale(selectedPart->firstPart->LocalScale());
     WriteBack(*selectedPart);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "car/records/TuningLimits.h"
 #include "garage/rims/RimData.h"
 #include "garage/rims/RimsPartTransform.h"
 #include "platform/scene/Component.h"
@@ -17,7 +18,7 @@ public:
     static constexpr int ExecutionOrder = 100;
     static inline Ref<RimsManager> ins;
 
-    int partsLimit = 70;
+    int partsLimit = RimPartsLimit;
     Ref<SceneObject> currentRim, currentTire;
     RimData currentRimData;
     std::vector<RimsPartTransform> rimPartsTransformsList;
@@ -37,6 +38,8 @@ public:
     void CreateNewDefaultRim();
     void LoadRimForEdit();
     void CloneRimFromCar(const CarData& data);
+    // False, with a message for the player, when the rim in the editor holds all the parts it may.
+    bool CheckRoomForPart() const;
     // Adds a part from the catalogue to the rim in the editor.
     void AddPart(int id);
     // The copy, or none.

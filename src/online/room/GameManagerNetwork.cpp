@@ -21,6 +21,7 @@
 #include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/rooms/RoomView.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Scenes.h"
@@ -86,6 +87,15 @@ void GameManagerNetwork::OnCreate() {
     });
     rooms.joinedRoom.Subscribe(this, &GameManagerNetwork::StartGame);
     rooms.leftRoom.Subscribe(this, [this] { Destroy(Object()); });
+    rooms.objectRefused.Subscribe(this, &GameManagerNetwork::TellCarRefused);
+}
+
+// The owner rides on alone, and would otherwise never learn why nobody sees the car.
+void GameManagerNetwork::TellCarRefused(int viewId) {
+    const Ref<RoomView> view = playerCar ? playerCar->GetComponent<RoomView>() : nullptr;
+    if (!view || view->viewId != viewId) return;
+    UIManager::ins->ShowErrorMessage(
+        "Your car is too large for the others to see: take off some of its decals, accessories or rim parts.");
 }
 
 void GameManagerNetwork::OnStart() {

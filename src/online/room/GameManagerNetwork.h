@@ -49,6 +49,7 @@ public:
 
 private:
     void StartGame();
+    void TellCarRefused(int viewId);
     void SpawnPlayer(const std::string& carJson);
     Vector3 ChooseSpawnPosition() const;
     void TakeSpawnSlot();

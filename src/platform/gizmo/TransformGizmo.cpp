@@ -19,7 +19,6 @@ constexpr int ringSegments = 40;
 constexpr float ringShare = 0.85f;
 // An arrow seen end-on would throw its target far away for a small drag.
 constexpr float leastSeenShare = 0.2f;
-constexpr float leastScale = 0.02f;
 constexpr const char* setNames[] = {"Move", "Rotate", "Scale"};
 
 Ref<TransformGizmo> current;
@@ -281,18 +280,23 @@ void TransformGizmo::Follow(const Touch& touch) {
         return;
     }
     if (mode == GizmoMode::Scale) {
-        Vector3 scale = _drag.localScale;
-        if (_drag.handle == GizmoHandle::All) {
-            const float factor = std::max(1 + (moved.x - moved.y) / (2 * _drag.pixels) * scaleSpeed, leastScale);
-            target->SetLocalScale(scale * factor);
-            return;
-        }
-        const int index = IndexOf(_drag.handle);
-        const float factor = 1 + glm::dot(moved, Vector2(_drag.way)) / _drag.pixels * scaleSpeed;
-        const float magnitude = std::max(std::abs(scale[index] * factor), leastScale);
-        scale[index] = std::copysign(magnitude, scale[index] == 0 ? 1.0f : scale[index]);
-        target->SetLocalScale(scale);
+        target->SetLocalScale(Scaled(moved));
     }
+}
+
+// Evenly by the middle, so that a part keeps its shape until one of its axes reaches an end of the range.
+Vector3 TransformGizmo::Scaled(Vector2 moved) const {
+    const Vector3 from = _drag.localScale;
+    const bool even = _drag.handle == GizmoHandle::All;
+    const float factor =
+        1 + (even ? (moved.x - moved.y) / 2 : glm::dot(moved, Vector2(_drag.way))) / _drag.pixels * scaleSpeed;
+    Vector3 scale = from;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!even && axis != IndexOf(_drag.handle)) continue;
+        const float size = std::clamp(std::abs(from[axis] * factor), leastScale, mostScale);
+        scale[axis] = std::signbit(from[axis]) ? -size : size;
+    }
+    return scale;
 }
 
 void TransformGizmo::OnLateFrame() {

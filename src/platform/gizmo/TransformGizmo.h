@@ -52,6 +52,8 @@ public:
     float moveSpeed = 1, scaleSpeed = 1, rotateSpeed = 1;
     // Degrees for a drag across the whole height of the screen.
     float freeRotateSpeed = 360;
+    // The scale handles keep each axis of the target's local scale, whatever its sign, between these.
+    float leastScale = 0.02f, mostScale = 20;
 
     // A drag has ended: the target is where the finger left it.
     Event<> released;
@@ -88,6 +90,7 @@ private:
     void ReadKeys();
     void Grab(const Touch& touch);
     void Follow(const Touch& touch);
+    Vector3 Scaled(Vector2 moved) const;
     void Show();
 
     Ref<SceneObject> _handles;
@@ -100,7 +103,7 @@ private:
     BOOST_DESCRIBE_CLASS(TransformGizmo, (Component),
                          (editing, mode, space, target, moveKey, rotateKey, scaleKey, spaceKey, xColor, yColor, zColor,
                           allColor, selectedColor, handleLength, pickDistance, moveSpeed, scaleSpeed, rotateSpeed,
-                          freeRotateSpeed),
+                          freeRotateSpeed, leastScale, mostScale),
                          (), ())
 };
 

@@ -58,7 +58,8 @@ enum class Notice {
     Synced,       // every request before the Sync has been answered
 };
 
-// TooLarge answers a request past the relay's limits, which the relay does not pass on. Busy is the reason that a
+// TooLarge answers a request past the relay's limits, which the relay does not pass on; for an object the refusal
+// goes on with its number, so that its owner knows which one the others will never see. Busy is the reason that a
 // connection is closed with when its address already holds all it may.
 enum class Refusal {
     NoSuchRoom = 32758,

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// The library's own name, declared here so that its header stays out of ours.
-struct _ENetHost; // NOLINT(bugprone-reserved-identifier)
+// The library's own names, declared here so that its header stays out of ours.
+struct _ENetHost;   // NOLINT(bugprone-reserved-identifier)
+struct _ENetPacket; // NOLINT(bugprone-reserved-identifier)
+struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
 
 namespace rz {
 
@@ -45,12 +51,26 @@ public:
     static std::string Resolve(const std::string& host);
 
     int Port() const;
-    // A peer that would have more than this waiting for it, reliable packets until they are acknowledged, is
-    // disconnected instead, with a Disconnected to follow. None by default.
-    void BoundQueues(size_t bytes) { _longestQueue = bytes; }
+
+    // What may wait to go out, reliable packets until they are acknowledged and unreliable ones until they leave.
+    // Whoever a limit cuts is disconnected, with a Disconnected to follow. None by default.
+    struct QueueBounds {
+        // What a peer brought on itself: answers, and whatever is not passed on for another.
+        size_t own = 0;
+        // What one peer passes on to another; past it, the sender is cut and the receiver kept.
+        size_t fromOne = 0;
+        // All that waits for the peers of one address; past it, the receiver is cut.
+        size_t address = 0;
+        // All that waits for everyone; past it, the peer with the longest queue is cut.
+        size_t total = 0;
+    };
+    void BoundQueues(const QueueBounds& bounds) { _bounds = bounds; }
     size_t Waiting(Peer peer) const { return _waiting[peer]; }
     // Connections from one address past this, those still being made included, are ignored before they stand.
     void BoundPeersPerAddress(size_t count);
+    // A connection whose handshake is not over within that long is forgotten, and one address may have no more
+    // than that many handshakes going at once.
+    void BoundHandshakes(size_t perAddress, double seconds);
     // In numbers.
     std::string AddressOf(Peer peer) const;
     // Connected or Disconnected follows.
@@ -58,8 +78,9 @@ public:
     // At once, and with no Disconnected on this side. The reason goes with it, if it arrives.
     void Drop(Peer peer, int reason = 0);
 
-    // It leaves at the next Poll or Flush.
-    void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable);
+    // It leaves at the next Poll or Flush. What is passed on for another peer names it, and is dropped once that one
+    // is gone.
+    void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable, std::optional<Peer> from = {});
     void Flush();
     std::optional<Happening> Poll();
     // Until something arrives, or for that long.
@@ -70,11 +91,41 @@ public:
     std::uint64_t BytesReceived() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // What a packet counts against, until the library lets it go.
+    struct Charge {
+        UdpHost* host;
+        Peer to;
+        std::optional<Peer> from;
+        std::uint32_t address;
+        size_t bytes;
+    };
+    struct Handshake {
+        std::uint32_t id = 0;
+        Clock::time_point since;
+    };
+
+    static void Released(_ENetPacket* packet);
+    static int Intercepted(_ENetHost* host, _ENetEvent* event);
+    bool AdmitsHandshake(std::uint32_t address) const;
+    bool Fits(Peer peer, size_t bytes, std::optional<Peer> from);
+    void Cut(Peer peer);
+    void ForgetLateHandshakes();
+
     _ENetHost* _host;
-    // By peer; a packet's counter goes down when the library lets it go.
+    // By peer; each counter goes down when the library lets a packet go.
     std::unique_ptr<size_t[]> _waiting;
-    size_t _longestQueue = 0;
+    std::unique_ptr<size_t[]> _own;
+    std::map<std::pair<Peer, Peer>, size_t> _passedOn;
+    std::unordered_map<std::uint32_t, size_t> _waitingAt;
+    size_t _waitingTotal = 0;
+    QueueBounds _bounds;
     std::deque<Peer> _overflowed;
+
+    size_t _handshakesPerAddress = 0;
+    Clock::duration _handshakeTime{};
+    std::vector<Handshake> _handshakes;
+    Clock::time_point _nextSweep;
 };
 
 } // namespace rz

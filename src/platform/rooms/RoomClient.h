@@ -26,6 +26,8 @@ public:
     Event<int, const std::string&> createRoomFailed;
     Event<int, const std::string&> joinRoomFailed;
     Event<> leftRoom;
+    // The relay passed none of this own object on: the others in the room will never see it.
+    Event<int> objectRefused;
     // The room's players, and so perhaps its master, have changed.
     Event<> playersChanged;
     // After Disconnect.
@@ -84,7 +86,7 @@ private:
     void ChooseRelay();
     void Receive(PacketReader& notice);
     void ReceiveRoomList(PacketReader& notice);
-    void ReceiveRefusal(int code);
+    void ReceiveRefusal(PacketReader& notice);
     void ReceiveRoom(PacketReader& notice);
     void ReceiveInRoom(RoomProtocol::Notice kind, PacketReader& notice);
     void ForgetRoom();

@@ -19,7 +19,7 @@ void RoomClient::Receive(PacketReader& notice) {
             return;
         case Notice::Welcome: _state = Connected; return connectedToMaster.Raise();
         case Notice::RoomList: return ReceiveRoomList(notice);
-        case Notice::Refused: return ReceiveRefusal(notice.Number());
+        case Notice::Refused: return ReceiveRefusal(notice);
         case Notice::Joined: return ReceiveRoom(notice);
         default:
             if (InRoom()) ReceiveInRoom(kind, notice);
@@ -53,8 +53,15 @@ void RoomClient::ReceiveRoomList(PacketReader& notice) {
     }
 }
 
-void RoomClient::ReceiveRefusal(int code) {
-    if (_state != Joining) return Log::Warning("The relay refused a request ({})", code);
+void RoomClient::ReceiveRefusal(PacketReader& notice) {
+    const int code = notice.Number();
+    if (_state != Joining) {
+        Log::Warning("The relay refused a request ({})", code);
+        // An older relay names no object.
+        if (code == static_cast<int>(Refusal::TooLarge) && InRoom() && !notice.AtEnd())
+            objectRefused.Raise(notice.Number());
+        return;
+    }
     _state = _stateBeforeJoining;
     const char* message = "This room no longer exists.";
     if (code == static_cast<int>(Refusal::NameTaken)) message = "A room with this name already exists.";

@@ -71,16 +71,33 @@ inline constexpr ConfigKey<int> DesignKilobytesPerPlayer{"designs.kilobytesPerPl
 
 // ---- The relay ----
 
+// Connections of everyone, handshakes included: room for a crowd of addresses that each hold all their places.
+inline constexpr ConfigKey<int> RelayConnections{"rooms.connections", 4000};
 // Connections that one IPv4 address may hold at once; players behind one router share it.
 inline constexpr ConfigKey<int> RelayPlacesPerAddress{"rooms.placesPerAddress", 32};
+// Handshakes that one address may have going at once, and how long one may take before its place is free again. On
+// loopback a handshake takes a millisecond; a refused one is tried again by the client.
+inline constexpr ConfigKey<int> RelayHandshakesPerAddress{"rooms.handshakesPerAddress", 8};
+inline constexpr ConfigKey<int> RelayHandshakeSeconds{"rooms.handshakeSeconds", 3};
 // A connection that sends nothing for this long gives its place up. The game says it is there every second.
 inline constexpr ConfigKey<int> RelaySilentSeconds{"rooms.silentSeconds", 5};
 // A room's properties, listed and not, as they travel; and each player's. The game's take about 170 bytes.
 inline constexpr ConfigKey<int> RelayPropertyBytes{"rooms.propertyBytes", 512};
 // One object as its maker sends it. The game's car, at its limits of decals, accessories and rim parts, takes 114 kB.
 inline constexpr ConfigKey<int> RelayObjectBytes{"rooms.objectBytes", 256 << 10};
-// What may wait to go to one client: a latecomer to a full room is sent every object at once.
+// The objects that the clients of one address keep in their rooms, and those of everyone: 32 of the fullest cars
+// fit an address.
+inline constexpr ConfigKey<int> RelayAddressObjectBytes{"rooms.addressObjectBytes", 4 << 20};
+inline constexpr ConfigKey<int> RelayObjectBytesTotal{"rooms.objectBytesTotal", 160 << 20};
+// What may wait to go to one client of its own doing: a latecomer to a full room is sent every object at once.
 inline constexpr ConfigKey<int> RelayQueueBytes{"rooms.queueBytes", 8 << 20};
+// What one client's requests may leave waiting for another: two of the largest objects. Past it the sender is cut,
+// so that a crowd cannot fill its victim's queue.
+inline constexpr ConfigKey<int> RelayPassedOnBytes{"rooms.passedOnBytes", 512 << 10};
+// What may wait for the clients of one address, and for everyone; past the first its client is cut, past the second
+// the client with the longest queue.
+inline constexpr ConfigKey<int> RelayAddressQueueBytes{"rooms.addressQueueBytes", 16 << 20};
+inline constexpr ConfigKey<int> RelayQueueBytesTotal{"rooms.queueBytesTotal", 64 << 20};
 // The changes of the room list that one lobby client is sent at most.
 inline constexpr ConfigKey<int> RelayListBytesPerSecond{"rooms.listBytesPerSecond", 64 << 10};
 

@@ -10,7 +10,6 @@ namespace {
 using namespace RoomProtocol;
 using namespace std::chrono;
 
-constexpr int mostClients = 1024;
 constexpr unsigned ticksBetweenLists = 6;
 // A request costs one, and one more for each of these.
 constexpr size_t bytesForOne = 4096;
@@ -24,21 +23,34 @@ size_t AtLeastOne(int value) {
 } // namespace
 
 RelayLimits RelayLimits::Of(const Config& config) {
-    return {.placesPerAddress = std::max(1, config.Get(Limits::RelayPlacesPerAddress)),
+    // The transport numbers its connections below 4096.
+    return {.connections = std::clamp(config.Get(Limits::RelayConnections), 1, 4095),
+            .placesPerAddress = std::max(1, config.Get(Limits::RelayPlacesPerAddress)),
+            .handshakesPerAddress = std::max(1, config.Get(Limits::RelayHandshakesPerAddress)),
+            .handshakeSeconds = static_cast<double>(std::max(1, config.Get(Limits::RelayHandshakeSeconds))),
             .silentSeconds = static_cast<double>(std::max(1, config.Get(Limits::RelaySilentSeconds))),
             .propertyBytes = AtLeastOne(config.Get(Limits::RelayPropertyBytes)),
             .objectBytes = AtLeastOne(config.Get(Limits::RelayObjectBytes)),
+            .addressObjectBytes = AtLeastOne(config.Get(Limits::RelayAddressObjectBytes)),
+            .objectBytesTotal = AtLeastOne(config.Get(Limits::RelayObjectBytesTotal)),
             .queueBytes = AtLeastOne(config.Get(Limits::RelayQueueBytes)),
+            .passedOnBytes = AtLeastOne(config.Get(Limits::RelayPassedOnBytes)),
+            .addressQueueBytes = AtLeastOne(config.Get(Limits::RelayAddressQueueBytes)),
+            .queueBytesTotal = AtLeastOne(config.Get(Limits::RelayQueueBytesTotal)),
             .listBytesPerSecond = AtLeastOne(config.Get(Limits::RelayListBytesPerSecond))};
 }
 
 Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
 
 Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
-    : _limits(limits), _host(mostClients, LongestPacket, address) {
-    _host.BoundQueues(_limits.queueBytes);
+    : _limits(limits), _host(limits.connections, LongestPacket, address) {
+    _host.BoundQueues({.own = _limits.queueBytes,
+                       .fromOne = _limits.passedOnBytes,
+                       .address = _limits.addressQueueBytes,
+                       .total = _limits.queueBytesTotal});
     // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
     _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
+    _host.BoundHandshakes(static_cast<size_t>(_limits.handshakesPerAddress), _limits.handshakeSeconds);
     if (serve) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -81,7 +93,7 @@ void Relay::Handle(const UdpHost::Happening& happening) {
 
 void Relay::Welcome(UdpHost::Peer peer) {
     std::string address = _host.AddressOf(peer);
-    int& places = _places[address];
+    int& places = _addresses[address].places;
     // Its place is free again at once.
     if (places >= _limits.placesPerAddress) return _host.Drop(peer, static_cast<int>(Refusal::Busy));
     ++places;
@@ -91,13 +103,18 @@ void Relay::Welcome(UdpHost::Peer peer) {
 
 void Relay::Forget(Clients::iterator client) {
     Leave(client->second);
-    if (const auto places = _places.find(client->second.address); places != _places.end() && --places->second <= 0)
-        _places.erase(places);
+    if (const auto address = _addresses.find(client->second.address);
+        address != _addresses.end() && --address->second.places <= 0)
+        _addresses.erase(address);
     _clients.erase(client);
 }
 
 void Relay::Refuse(const Client& client, Refusal why) {
     _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(why)));
+}
+
+void Relay::RefuseObject(const Client& client, PacketReader& request) {
+    _host.Send(client.peer, Message(Notice::Refused, static_cast<int>(Refusal::TooLarge), request.Number()));
 }
 
 void Relay::Obey(Client& client, std::string_view packet) {
@@ -115,13 +132,23 @@ void Relay::Obey(Client& client, std::string_view packet) {
         case Request::SetProperty:
             if (const auto refusal = room.SetProperty(client.number, request)) Refuse(client, *refusal);
             return;
-        case Request::Instantiate:
-            if (packet.size() > _limits.objectBytes) return Refuse(client, Refusal::TooLarge);
-            return room.Instantiate(client.number, request);
+        case Request::Instantiate: return Instantiate(client, request, packet.size());
         case Request::Call: return room.Call(client.number, request);
         case Request::LeaveRoom: Leave(client); return _host.Send(client.peer, Message(Notice::Left));
         default: throw MalformedPacket();
     }
+}
+
+// An object is charged to its maker's address for as long as the maker keeps it.
+void Relay::Instantiate(Client& client, PacketReader& request, size_t bytes) {
+    size_t& atAddress = _addresses[client.address].objectBytes;
+    if (bytes > _limits.objectBytes || atAddress + bytes > _limits.addressObjectBytes ||
+        _objectBytes + bytes > _limits.objectBytesTotal)
+        return RefuseObject(client, request);
+    (*client.room)->second.room.Instantiate(client.number, request);
+    client.objectBytes += bytes;
+    atAddress += bytes;
+    _objectBytes += bytes;
 }
 
 void Relay::ObeyInLobby(Client& client, Request kind, PacketReader& request) {
@@ -174,6 +201,8 @@ void Relay::Leave(Client& client) {
     const Rooms::iterator room = *client.room;
     client.room.reset();
     room->second.room.Dismiss(client.number);
+    _addresses[client.address].objectBytes -= client.objectBytes;
+    _objectBytes -= std::exchange(client.objectBytes, 0);
     if (!room->second.room.IsEmpty()) return Changed(room);
     _rooms.erase(room);
     ++_lastStamp;

@@ -9,19 +9,28 @@ namespace rz::server {
 
 // From the configuration; see Limits.h.
 struct RelayLimits {
+    int connections;
     int placesPerAddress;
+    int handshakesPerAddress;
+    double handshakeSeconds;
     double silentSeconds;
     size_t propertyBytes;
     size_t objectBytes;
+    size_t addressObjectBytes;
+    size_t objectBytesTotal;
     size_t queueBytes;
+    size_t passedOnBytes;
+    size_t addressQueueBytes;
+    size_t queueBytesTotal;
     size_t listBytesPerSecond;
 
     static RelayLimits Of(const Config& config);
 };
 
 // The rooms of one region. It serves on a thread of its own from its making to its destruction, and stores nothing.
-// Whoever breaks the protocol, or floods a room, is disconnected; so is one that falls silent, or that takes what
-// it is sent too slowly. Past a limit the client is told, and the others are served on.
+// Whoever breaks the protocol, or floods a room, is disconnected; so is one that falls silent, that takes what it
+// asked for too slowly, or that fills another's queue. Past a limit the client is told, and the others are served
+// on.
 class Relay {
 public:
     // Throws an Error when it cannot listen there. One that does not serve is driven by its owner, through Handle
@@ -61,6 +70,12 @@ private:
         std::optional<std::uint64_t> toldUpTo;
         std::optional<Rooms::iterator> room;
         int number = 0;
+        // Of the objects that it keeps in its room.
+        size_t objectBytes = 0;
+    };
+    struct Address {
+        int places = 0;
+        size_t objectBytes = 0;
     };
     using Clients = std::map<UdpHost::Peer, Client>;
 
@@ -72,6 +87,8 @@ private:
     void Leave(Client& client);
     void Forget(Clients::iterator client);
     void Refuse(const Client& client, RoomProtocol::Refusal why);
+    void RefuseObject(const Client& client, PacketReader& request);
+    void Instantiate(Client& client, PacketReader& request, size_t bytes);
     void Changed(Rooms::iterator room);
     int PlayersOutside(const std::string& version) const;
     void SendListChanges(Client& client, int outside);
@@ -80,7 +97,8 @@ private:
     RelayLimits _limits;
     UdpHost _host;
     Clients _clients;
-    std::map<std::string, int> _places;
+    std::map<std::string, Address> _addresses;
+    size_t _objectBytes = 0;
     Rooms _rooms;
     std::uint64_t _lastStamp = 0;
     unsigned _ticks = 0;

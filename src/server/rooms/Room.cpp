@@ -31,7 +31,7 @@ std::optional<Refusal> Room::Objection(std::string_view key) const {
 
 int Room::Admit(UdpHost::Peer peer, std::string name) {
     const int number = ++_lastNumber;
-    Tell(Message(Notice::PlayerJoined, number, name));
+    Tell(Message(Notice::PlayerJoined, number, name), 0, peer);
     _players[number] = {peer, std::move(name), {}, {}};
 
     PacketWriter welcome{Message(Notice::Joined, number, _properties)};
@@ -58,22 +58,26 @@ std::optional<Refusal> Room::SetProperty(int sender, PacketReader& request) {
     changed[key] = value;
     if ((PacketWriter() << changed).bytes.size() > _propertyBytes) return Refusal::TooLarge;
     properties = std::move(changed);
-    Tell(Message(Notice::Property, sender, key, value), sender);
+    Tell(Message(Notice::Property, sender, key, value), sender, _players.at(sender).peer);
     return {};
 }
 
 void Room::Instantiate(int sender, PacketReader& request) {
     const int id = request.Number();
-    auto& objects = _players.at(sender).objects;
+    Player& player = _players.at(sender);
+    auto& objects = player.objects;
     if (objects.size() >= mostObjects || objects.contains(id)) throw MalformedPacket();
-    Tell(objects[id].creation = Message(Notice::Instantiated, sender, id).append(request.TakeRest()), sender);
+    Tell(objects[id].creation = Message(Notice::Instantiated, sender, id).append(request.TakeRest()), sender,
+         player.peer);
 }
 
 void Room::Call(int sender, PacketReader& request) {
     const int receiver = request.Number();
     const std::string notice = Message(Notice::Called, sender).append(request.TakeRest());
-    if (receiver == Everyone) return Tell(notice);
-    if (const auto player = _players.find(receiver); player != _players.end()) _host.Send(player->second.peer, notice);
+    const UdpHost::Peer from = _players.at(sender).peer;
+    if (receiver == Everyone) return Tell(notice, 0, from);
+    if (const auto player = _players.find(receiver); player != _players.end())
+        _host.Send(player->second.peer, notice, Delivery::Reliable, from);
 }
 
 void Room::KeepState(int sender, PacketReader& request) {
@@ -99,9 +103,9 @@ void Room::SendStates() {
     }
 }
 
-void Room::Tell(std::string_view notice, int except) {
+void Room::Tell(std::string_view notice, int except, std::optional<UdpHost::Peer> from) {
     for (const auto& [number, player] : _players) {
-        if (number != except) _host.Send(player.peer, notice);
+        if (number != except) _host.Send(player.peer, notice, Delivery::Reliable, from);
     }
 }
 

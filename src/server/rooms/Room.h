@@ -42,7 +42,8 @@ private:
         std::map<int, Object> objects;
     };
 
-    void Tell(std::string_view notice, int except = 0);
+    // What is passed on for a player counts against what it may leave waiting for the others.
+    void Tell(std::string_view notice, int except = 0, std::optional<UdpHost::Peer> from = {});
 
     UdpHost& _host;
     int _limit;

@@ -1,6 +1,7 @@
 #include "garage/accessories/AccessoriesManager.h"
 
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "garage/accessories/groups/SaveAcsGroupDialog.h"
 #include "support/CarTest.h"
 
@@ -48,20 +49,22 @@ TEST_F(AccessoriesManagerTest, GroupsTakeTenColoursAndNamesOfFourToThirtyCharact
     }
 }
 
-// A mirrored copy stands at -x, and what cannot be shown is left out but kept in the record.
+// A mirrored copy stands at -x, what cannot be shown is left out but kept in the record, and a size past what is drawn
+// is drawn at the nearest one.
 TEST_F(AccessoriesManagerTest, ARecordIsBuiltWithItsMirrorsAndKeepsWhatItCannotShow) {
     AccessoriesData flat = At("flat", 2, {0, 1, 0});
-    flat.scale = {1, 0, 1};
+    flat.scale = {1, 0, -5000};
     CarSettings& car = ShowWith({At("a", 2, {0.4f, 1.2f, 0.5f}, true), At("unknown", 95, {}),
                                  At("far", 2, {1e9f, 0, 0}), flat, At("bed", 4, {0, 1, -1}, false, true)});
-    ASSERT_EQ(car.accessoriesTransforms.size(), 2u);
+    ASSERT_EQ(car.accessoriesTransforms.size(), 3u);
     EXPECT_EQ(Tuned().acesor.size(), 5u);
+    EXPECT_EQ(car.accessoriesTransforms[1].firstPart->LocalScale(), Vector3(1, LeastPartScale, -MostPartScale));
     const AccessoriesTransform& mirrored = car.accessoriesTransforms[0];
     const Vector3 twin = car.accessoriesContent->PointToLocal(mirrored.mirror->Position());
     EXPECT_NEAR(twin.x, -0.4f, 1e-4f);
     EXPECT_NEAR(twin.z, 0.5f, 1e-4f);
     // This car has no bed, so the bed's accessory goes on the body.
-    EXPECT_EQ(car.accessoriesTransforms[1].holder->Parent().Get(), car.accessoriesContent.Get());
+    EXPECT_EQ(car.accessoriesTransforms[2].holder->Parent().Get(), car.accessoriesContent.Get());
 }
 
 TEST_F(AccessoriesManagerTest, EditsGoIntoTheWorkingCopyByUIDAndSurviveARebuild) {

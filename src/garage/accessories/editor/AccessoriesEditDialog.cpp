@@ -49,6 +49,7 @@ void AccessoriesEditDialog::OnOpen(const Params& param) {
     const std::optional<AccessoriesTransform>& link = Accessories().selectedAccesoriesTransform;
     _fresh = currentState == 0 && link;
     _unbuildable = !link;
+    _modelless = _unbuildable && !AccessoriesManager::ModelOf(data.id);
     if (_fresh) AccessoriesManager::Highlight(*link, true);
     bedButton->SetActive(bool(car.attachedAccessoriesContent));
     _underside->flipped.Subscribe(this, &AccessoriesEditDialog::TurnOver);
@@ -85,7 +86,10 @@ void AccessoriesEditDialog::UpdateCheckmarks() {
     checkBoxBed->SetActive(link && link->data.bed);
     static constexpr const char* hints[] = {"Drag an arrow to move it", "Drag a ring to turn it",
                                             "Drag a handle to stretch it", "Choose what the handles do"};
-    if (_unbuildable) return _hint->SetTranslated("This game has no model of it: it can only be removed");
+    if (_unbuildable) {
+        return _hint->SetTranslated(_modelless ? "This game has no model of it: it can only be removed"
+                                               : "It lies too far from the car to be shown: it can only be removed");
+    }
     _hint->SetTranslated(_fresh && currentState == 0 ? "It is inside the car: drag an arrow to bring it out"
                                                      : hints[std::clamp(currentState, 0, 3)]);
 }

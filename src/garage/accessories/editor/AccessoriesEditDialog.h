@@ -45,8 +45,10 @@ private:
     bool isShowMaterials = false;
     // A new part that has not been moved yet, and blinks.
     bool _fresh = false;
-    // Its model is missing, so it has no link and nothing to edit.
+    // It could not be built, so it has no link and nothing to edit.
     bool _unbuildable = false;
+    // Unbuilt for want of a model, rather than for a place that cannot be shown.
+    bool _modelless = false;
     Ref<SceneObject> moveCheckmark, rotateCheckmark, scaleCheckmark, cameraLockCheckmark;
     Ref<SceneObject> bedButton, checkBoxBed, mirrorCheck, materialsPanel, _materialsCheck;
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
@@ -59,7 +61,7 @@ private:
                          (),
                          (data, currentState, isLockedCamera, isShowMaterials, moveCheckmark, rotateCheckmark,
                           scaleCheckmark, cameraLockCheckmark, bedButton, checkBoxBed, mirrorCheck, materialsPanel,
-                          _materialsCheck, checkmarksCarMaterial, _hint, _underside, _fresh, _unbuildable))
+                          _materialsCheck, checkmarksCarMaterial, _hint, _underside, _fresh, _unbuildable, _modelless))
 };
 
 } // namespace rz

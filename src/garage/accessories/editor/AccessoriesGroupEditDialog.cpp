@@ -1,8 +1,11 @@
 #include "garage/accessories/editor/AccessoriesGroupEditDialog.h"
 
+#include <algorithm>
+
 #include "app/dialogs/IDialogManager.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
+#include "car/records/PartScale.h"
 #include "garage/accessories/AccessoriesGizmos.h"
 #include "garage/accessories/AccessoriesManager.h"
 #include "garage/accessories/editor/ChangeAccessoriesMaterialButton.h"
@@ -56,9 +59,7 @@ void AccessoriesGroupEditDialog::UpdateCheckmarks() {
     static constexpr const char* hints[] = {"Drag an arrow to move them", "Drag a ring to turn them about their middle",
                                             "Scale them together", "Choose how to move them"};
     _hint->SetTranslated(hints[std::clamp(currentState, 0, none)]);
-    if (currentState == 2 && Accessories().groupRotator) {
-        scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", Accessories().groupRotator->LocalScale().x));
-    }
+    if (currentState == 2) ShowScale();
 }
 
 void AccessoriesGroupEditDialog::ChangeMoveGroupState(int state) {
@@ -76,25 +77,51 @@ void AccessoriesGroupEditDialog::ChangeMoveGroupState(int state) {
     UpdateCheckmarks();
 }
 
+float AccessoriesGroupEditDialog::LeastGroupScale() const {
+    float smallest = MostPartScale;
+    for (const AccessoriesTransform& link : groupMovingTransforms) {
+        const Vector3 size = glm::abs(link.data.scale);
+        smallest = std::min({smallest, size.x, size.y, size.z});
+    }
+    return std::min(std::max(smallestScale, LeastPartScale / smallest), MostGroupScale());
+}
+
+float AccessoriesGroupEditDialog::MostGroupScale() const {
+    float largest = LeastPartScale;
+    for (const AccessoriesTransform& link : groupMovingTransforms) {
+        const Vector3 size = glm::abs(link.data.scale);
+        largest = std::max({largest, size.x, size.y, size.z});
+    }
+    return MostPartScale / largest;
+}
+
+void AccessoriesGroupEditDialog::ShowScale() {
+    if (const Ref<SceneObject>& rotator = Accessories().groupRotator; rotator && currentState == 2) {
+        scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", rotator->LocalScale().x));
+    }
+}
+
 // A typed number below zero mirrors them; a step stops short of zero on either side.
 void AccessoriesGroupEditDialog::StepScale(float step) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
     if (!rotator || currentState != 2) return;
     const float scale = rotator->LocalScale().x;
     float stepped = scale + step;
-    if (std::abs(stepped) < smallestScale - 1e-4f || (stepped > 0) != (scale > 0)) {
-        stepped = std::copysign(smallestScale, scale);
+    if (std::abs(stepped) < LeastGroupScale() - 1e-4f || (stepped > 0) != (scale > 0)) {
+        stepped = std::copysign(LeastGroupScale(), scale);
     }
+    stepped = std::copysign(std::min(std::abs(stepped), MostGroupScale()), stepped);
     rotator->SetLocalScale(Vector3(stepped));
     scaleinputField->SetTextWithoutNotify(fmt::format("{:.2f}", stepped));
 }
 
+// A number past the largest scale stands for it, which the field shows once typing ends.
 void AccessoriesGroupEditDialog::OnChangeScaleInput(const std::string& text) {
     const Ref<SceneObject>& rotator = Accessories().groupRotator;
     const std::optional<float> value = Text::ToNumber<float>(Text::Trim(text));
     if (!rotator || currentState != 2 || !value || !std::isfinite(*value)) return;
-    if (std::abs(*value) < smallestScale) return;
-    rotator->SetLocalScale(Vector3(*value));
+    if (std::abs(*value) < LeastGroupScale()) return;
+    rotator->SetLocalScale(Vector3(std::copysign(std::min(std::abs(*value), MostGroupScale()), *value)));
 }
 
 void AccessoriesGroupEditDialog::ShowHideMaterials() {

@@ -25,6 +25,8 @@ public:
     void PlusScale() { StepScale(0.1f); }
     void MinusScale() { StepScale(-0.1f); }
     void OnChangeScaleInput(const std::string& text);
+    // When typing ends, the field shows the scale that was taken.
+    void ShowScale();
     void ShowHideMaterials();
     void ChangeMaterial(MaterialType mat);
     void RemoveAccessories();
@@ -40,6 +42,9 @@ private:
     static constexpr int none = 3;
 
     void StepScale(float step);
+    // How far the group's scale goes, either way, with every part inside what is drawn.
+    float LeastGroupScale() const;
+    float MostGroupScale() const;
     void UpdateCheckmarks();
 
     std::vector<AccessoriesData> selectedAcc;
@@ -55,7 +60,7 @@ private:
     std::vector<Ref<ChangeAccessoriesMaterialButton>> checkmarksCarMaterial;
 
     BOOST_DESCRIBE_CLASS(AccessoriesGroupEditDialog, (BasePopUpDialog),
-                         (MoveGroup, RotateGroup, ScaleGroup, PlusScale, MinusScale, OnChangeScaleInput,
+                         (MoveGroup, RotateGroup, ScaleGroup, PlusScale, MinusScale, OnChangeScaleInput, ShowScale,
                           ShowHideMaterials, RemoveAccessories, LockUnlockCamera, SaveGroup),
                          (),
                          (currentState, lastState, isShowMaterials, isLockedCamera, moveCheckmark, rotateCheckmark,

@@ -153,7 +153,11 @@ void AccessoriesGroupsDialog::SelectAccGroup(SharedAccessoriesGroupPrefabItemVie
 }
 
 void AccessoriesGroupsDialog::SetupOnCar() {
-    Accessories().SetupCurrentGroupOnCar(*CarManager::ins->lastSpawnedCar);
+    const CarSettings& car = *CarManager::ins->lastSpawnedCar;
+    // All of a group or none of it: half a design is not what the player chose.
+    if (!Accessories().CheckRoomForAccessory(Accessories().PartsOnCar(Accessories().currentAccessoriesGroup, car)))
+        return;
+    Accessories().SetupCurrentGroupOnCar(car);
     Accessories().DestroyPreview();
     ShowCar(true);
     Close();

@@ -66,7 +66,7 @@ void AddNewDecalDialog::ChangeRowsGrid(int count) {
 }
 
 void AddNewDecalDialog::AddNewDecal(const ShopDecalData& entry) {
-    if (IsClosed()) return;
+    if (IsClosed() || !NewDecalsManager::ins->CheckRoomForDecal()) return;
     const DecalData decal = DecalData::New(NewGuid(), entry.id, side);
     TunedBuild().decals.push_back(decal);
     Dialogs().Close<DecalsDialog>();

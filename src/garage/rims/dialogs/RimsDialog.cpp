@@ -176,9 +176,10 @@ void RimsDialog::LoadComunityRims(const std::vector<SharedRim>& page) {
 
 void RimsDialog::PutOn(const RimData& rim) {
     Rims().currentRimData = rim;
+    HoldToLimits(Rims().currentRimData);
     Rims().ApplyRimsToCarTuning();
     CarManager::ins->lastSpawnedCar->painter.ReloadCurrentCar();
-    TunedBuild().customRims = rim;
+    TunedBuild().customRims = Rims().currentRimData;
     editPanel->SetActive(true);
 }
 

@@ -1,7 +1,6 @@
 #include "garage/rims/dialogs/RimsEditDialog.h"
 
 #include "app/dialogs/IDialogManager.h"
-#include "app/messages/MessageDialog.h"
 #include "app/utilities/TransformEx.h"
 #include "car/CarManager.h"
 #include "car/CarSettings.h"
@@ -14,7 +13,6 @@
 #include "garage/rims/dialogs/RimsPartsScrollItemView.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/templates/Template.h"
-#include "platform/translation/Translation.h"
 #include "platform/ui/Label.h"
 
 namespace rz {
@@ -100,6 +98,7 @@ void RimsEditDialog::UpdateCheckmarks() {
 }
 
 void RimsEditDialog::AddNewPart() {
+    if (!Rims().CheckRoomForPart()) return UpdatePartsCount();
     isEnabledAddNewPartsDialog = true;
     Dialogs().OpenWith<AddAccessoriesDialog>(false);
     Hide(true);
@@ -108,7 +107,7 @@ void RimsEditDialog::AddNewPart() {
 void RimsEditDialog::ShowAfterAdding(std::optional<int> id) {
     isEnabledAddNewPartsDialog = false;
     Show(true);
-    if (!id) return;
+    if (!id || !Rims().CheckRoomForPart()) return;
     Rims().AddPart(*id);
     LoadAllRimPartsToContent();
     SelectById(Rims().currentRimData.parts.back().uID);
@@ -117,11 +116,7 @@ void RimsEditDialog::ShowAfterAdding(std::optional<int> id) {
 }
 
 void RimsEditDialog::Copy() {
-    if (std::ssize(Rims().currentRimData.parts) >= Rims().partsLimit) {
-        Dialogs().OpenWith<MessageDialog>(
-            Translate("You can't add more then {0} details. Reached limit!", Rims().partsLimit));
-        return UpdatePartsCount();
-    }
+    if (!Rims().CheckRoomForPart()) return UpdatePartsCount();
     const std::optional<RimsPartData> copy = Rims().CloneCurrent();
     if (!copy) return;
     LoadAllRimPartsToContent();
