@@ -9,6 +9,14 @@
 #   hostile.py accounts PID PORT CERT            one address that makes new accounts for 30 s
 #   hostile.py shared PID PORT CERT DB ID TOKEN  a guest who fills an address's kept replies, a signed-in player at
 #                                                that address, and wrong codes, with the server's database at DB
+# A crowd of addresses, each within its limits, while a player asks every second and logs in as NAME PASSWORD:
+#   hostile.py trickles PID PORT CERT ID TOKEN NAME PASSWORD          two 32 MiB saves sent at 17 kB/s
+#   hostile.py unread PID PORT CERT ID TOKEN BUNDLE NAME PASSWORD     a 25 MB save and the largest bundle, asked for
+#                                                                     by 4 and 40 addresses, 8 times each, never read
+#   hostile.py idle PID PORT CERT NAME PASSWORD                       70 addresses of 32 silent connections
+#   hostile.py newcomers PID PORT CERT NAME PASSWORD                  1,024 addresses refused once each
+#   hostile.py quirks PID PORT CERT                                   heads that two readers could read apart, and
+#                                                                     a thousand requests in one write
 # Prints what it measured as `name value` lines, and exits with an error when the server gave way.
 import http.client
 import json
@@ -367,8 +375,237 @@ def shared(pid, port, cert, db, player, token):
     check(wrong_kept == 0, "the refusals of wrong codes were kept")
 
 
+# How long each attack of the crowd lasts: enough to show what it holds.
+CROWD_SECONDS = 30
+
+
+def crowd(first, count):
+    """Loopback addresses from 127.0.FIRST.1 on, none of them the player's."""
+    return [f"127.0.{first + i // 250}.{1 + i % 250}" for i in range(count)]
+
+
+def player_log_in(port, cert, name, password):
+    """The status, or None when no answer came within 2 s."""
+    connection = http.client.HTTPSConnection(PLAYER, port, timeout=2, context=context(cert),
+                                             source_address=(PLAYER, 0))
+    try:
+        connection.request("POST", "/social/login", body=json.dumps({"name": name, "password": password}))
+        reply = connection.getresponse()
+        reply.read()
+        return reply.status
+    except (OSError, http.client.HTTPException):
+        return None
+    finally:
+        connection.close()
+
+
+def player_meanwhile(pid, port, cert, name, password, seconds=CROWD_SECONDS):
+    """The player asks once a second and logs in twice, each answer within 2 s; the peak of the server after."""
+    answered = asked = 0
+    logins = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        start = time.monotonic()
+        if asked in (seconds // 3, 2 * seconds // 3):
+            logins.append(player_log_in(port, cert, name, password))
+        else:
+            answered += ask(port, cert, PLAYER, "GetBan", b'{"DeviceID":"phone"}', timeout=2)[0] == 200
+        asked += 1
+        time.sleep(max(0.0, 1 - (time.monotonic() - start)))
+    asked -= len(logins)
+    peak = memory_mib(pid, "VmHWM")
+    print("players-answered", answered, "of", asked)
+    print("player-logins", " ".join(str(status) for status in logins))
+    print("peak", round(peak), "MiB")
+    check(answered >= SERVED * asked, "the crowd kept the player out")
+    check(logins and all(status == 200 for status in logins), "the player could not log in")
+    if not os.environ.get("SANITIZED"):
+        check(peak < 300, "the server took more than 300 MiB")
+
+
+def attacking(attacks, pid, port, cert, name, password):
+    """Runs each attack in a thread of its own, given an event that ends it, while the player is measured."""
+    done = threading.Event()
+    threads = [threading.Thread(target=attack, args=(done,)) for attack in attacks]
+    for thread in threads:
+        thread.start()
+    time.sleep(2)
+    try:
+        player_meanwhile(pid, port, cert, name, password)
+    finally:
+        done.set()
+        for thread in threads:
+            thread.join()
+
+
+def trickles(pid, port, cert, player, token, name, password):
+    head = (f"POST {PATH.format('UploadUserData')} HTTP/1.1\r\nHost: localhost\r\nX-FB-ID: {player}\r\n"
+            f"X-USER-TOKEN-KEY: {token}\r\nContent-Length: {32 << 20}\r\n\r\n").encode()
+
+    def trickle(address):
+        def attack(done):
+            # 17 kB/s, just above the floor, in pieces of a tenth of a second.
+            while not done.is_set():
+                try:
+                    sock = socket.create_connection((PLAYER, port), timeout=5, source_address=(address, 0))
+                    tls = context(cert).wrap_socket(sock)
+                    tls.sendall(head + b'{"GOLD":"1","FILLER":"')
+                    while not done.wait(0.1):
+                        tls.sendall(b"x" * 1700)
+                    tls.close()
+                except OSError:
+                    time.sleep(0.5)
+        return attack
+
+    attacking([trickle(address) for address in ("127.0.0.2", "127.0.0.3")], pid, port, cert, name, password)
+
+
+def never_read(address, request, done, cert, port):
+    """Asks and never reads, asking again whenever the server cuts it."""
+    while not done.is_set():
+        sock = socket.socket()
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        sock.bind((address, 0))
+        # A copy of the descriptor, to see the server close without reading.
+        copy = socket.fromfd(sock.fileno(), socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            sock.settimeout(5)
+            sock.connect((PLAYER, port))
+            tls = context(cert).wrap_socket(sock)
+            tls.sendall(request)
+            while not done.wait(0.5) and alive(copy):
+                pass
+        except OSError:
+            done.wait(0.5)
+        finally:
+            copy.close()
+            sock.close()
+
+
+def unread(pid, port, cert, player, token, bundle, name, password):
+    headers = {"X-FB-ID": player, "X-USER-TOKEN-KEY": token}
+    save = json.dumps({"GOLD": "1", "FILLER": "x" * (25 << 20)}).encode()
+    check(ask(port, cert, "127.0.0.2", "UploadUserData", save, headers, timeout=60)[0] == 200, "the save was refused")
+    del save
+    download = (f"GET {PATH.format('DownloadUserDataTest')} HTTP/1.1\r\nHost: localhost\r\nX-FB-ID: {player}\r\n"
+                f"X-USER-TOKEN-KEY: {token}\r\n\r\n").encode()
+    files = f"GET /bundles/{bundle} HTTP/1.1\r\nHost: localhost\r\n\r\n".encode()
+    attacks = [lambda done, address=address: never_read(address, download, done, cert, port)
+               for address in crowd(1, 4) for _ in range(8)]
+    attacks += [lambda done, address=address: never_read(address, files, done, cert, port)
+                for address in crowd(2, 40) for _ in range(8)]
+    attacking(attacks, pid, port, cert, name, password)
+
+
+def idle(pid, port, cert, name, password):
+    addresses = crowd(3, 70)
+
+    def attack(done):
+        held = []
+
+        def connect(i):
+            sock = socket.socket()
+            sock.bind((addresses[i % len(addresses)], 0))
+            sock.setblocking(False)
+            sock.connect_ex((PLAYER, port))
+            return sock
+
+        held.extend(connect(i) for i in range(32 * len(addresses)))
+        # What the server closes is opened again, for as long as the player asks.
+        while not done.wait(0.2):
+            for i, sock in enumerate(held):
+                try:
+                    if sock.recv(1, socket.MSG_PEEK) == b"":
+                        raise ConnectionResetError
+                except BlockingIOError:
+                    continue
+                except OSError:
+                    sock.close()
+                    held[i] = connect(i)
+        for sock in held:
+            sock.close()
+
+    attacking([attack], pid, port, cert, name, password)
+
+
+def newcomers(pid, port, cert, name, password):
+    """Against a server that takes one connection of an address: each address's second is refused and logged."""
+    addresses = crowd(4, 1024)
+
+    def attack(done):
+        for address in addresses:
+            pair = []
+            for _ in range(2):
+                sock = socket.socket()
+                sock.bind((address, 0))
+                sock.connect((PLAYER, port))
+                pair.append(sock)
+            # The second is closed before TLS.
+            pair[1].settimeout(5)
+            try:
+                pair[1].recv(1)
+            except OSError:
+                pass
+            for sock in pair:
+                sock.close()
+        done.wait()
+
+    attacking([attack], pid, port, cert, name, password)
+
+
+def answers(tls, wanted, seconds=10):
+    """The statuses of the answers that come within the time, with the bodies skipped."""
+    tls.settimeout(seconds)
+    reply = tls.makefile("rb")
+    statuses = []
+    try:
+        while len(statuses) < wanted:
+            line = reply.readline()
+            if not line:
+                break
+            statuses.append(int(line.split()[1]))
+            length = 0
+            while (header := reply.readline()) not in (b"\r\n", b""):
+                if header.lower().startswith(b"content-length:"):
+                    length = int(header.split(b":")[1])
+            reply.read(length)
+    except (OSError, ValueError, IndexError):
+        pass
+    return statuses
+
+
+def quirks(pid, port, cert):
+    post = f"POST {PATH.format('GetBan')} HTTP/1.1\r\nHost: localhost\r\n"
+    body = '{"DeviceID":"phone"}'
+    cases = {
+        "two-lengths": f"{post}Content-Length: {len(body)}\r\nContent-Length: 2\r\n\r\n{body}",
+        "no-colon": f"{post}X-Fine: yes\r\nno colon here\r\nContent-Length: {len(body)}\r\n\r\n{body}",
+        "nul": f"{post}X-Name: a\0b\r\nContent-Length: {len(body)}\r\n\r\n{body}",
+    }
+    failures = []
+    for name, request in cases.items():
+        with context(cert).wrap_socket(socket.create_connection((PLAYER, port), source_address=(ATTACKER, 0))) as tls:
+            tls.sendall(request.encode())
+            statuses = answers(tls, 1)
+        print(name, *statuses)
+        if statuses != [400]:
+            failures.append(f"the {name} request was not refused")
+
+    one = f"{post}Content-Length: {len(body)}\r\n\r\n{body}"
+    with context(cert).wrap_socket(socket.create_connection((PLAYER, port), source_address=(ATTACKER, 0))) as tls:
+        tls.sendall((one * 1000).encode())
+        statuses = answers(tls, 1000)
+    print("pipelined", len(statuses), "answers of 1000,", len(set(statuses)), "kinds")
+    # Each in its turn, unless one refuses the rest and closes.
+    if not (len(statuses) == 1000 and set(statuses) == {200} or statuses and statuses[-1] >= 400
+            and set(statuses[:-1]) <= {200}):
+        failures.append("pipelined requests went unanswered")
+    check(not failures, ", ".join(failures))
+
+
 if __name__ == "__main__":
     pid, port, cert, *rest = sys.argv[2:]
     {"uploads": uploads, "sockets": sockets, "spread": spread, "slow": slow, "readers": readers,
      "guesses": guesses, "accounts": accounts, "shared": shared,
+     "trickles": trickles, "unread": unread, "idle": idle, "newcomers": newcomers, "quirks": quirks,
      }[sys.argv[1]](pid, int(port), cert, *rest)

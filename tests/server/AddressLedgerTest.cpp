@@ -42,6 +42,12 @@ TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
     EXPECT_TRUE(ledger.TakeWorker("b"));
     ledger.GiveWorker("a");
     EXPECT_TRUE(ledger.TakeWorker("a"));
+
+    // With every connection taken, only an address that could have one is told that the host is full, which then
+    // makes room for it.
+    for (const char* address : {"b", "b", "c", "c"}) EXPECT_EQ(ledger.Open(address, now), std::nullopt);
+    EXPECT_EQ(ledger.Open("a", now), "too many connections");
+    EXPECT_EQ(ledger.Open("d", now), AddressLedger::full);
 }
 
 TEST_F(AddressLedgerTest, NewConnectionsComeInABurstAndThenAtTheirPace) {
@@ -76,23 +82,28 @@ TEST_F(AddressLedgerTest, ARefusalIsLoggedOnceAMinuteForEachAddress) {
     EXPECT_THAT(lines[3], HasSubstr("Refused a"));
 }
 
-// One caller with endless addresses fills the table to its ceiling, and no further; the addresses that hold nothing
-// are forgotten, so that new ones are taken again.
-TEST_F(AddressLedgerTest, ManyAddressesFillTheTableToItsCeilingAndThenAreForgotten) {
-    int opened = 0;
+// One caller with endless addresses cannot grow the table past its ceiling, nor keep a newcomer out: the addresses
+// that came longest ago and hold nothing are forgotten, while the newest, and those that hold a connection, are not.
+TEST_F(AddressLedgerTest, ManyAddressesAreForgottenOldestFirstAndNeverKeepANewcomerOut) {
+    const auto burst = [&](const std::string& address) {
+        int opened = 0;
+        for (; opened < 10 && !ledger.Open(address, now); ++opened) ledger.Close(address);
+        return opened;
+    };
+    EXPECT_EQ(ledger.Open("holder", now), std::nullopt);
     for (int i = 0; i < 5000; ++i) {
         const std::string address = "10.0." + std::to_string(i);
-        if (ledger.Open(address, now)) continue;
+        ASSERT_EQ(ledger.Open(address, now), std::nullopt) << address;
         ledger.Close(address);
-        ++opened;
     }
-    EXPECT_EQ(opened, 1024);
-    EXPECT_EQ(ledger.Open("late", now), "too many addresses at once");
-    EXPECT_EQ(ledger.Open("10.0.1", now), std::nullopt);
-    ledger.Close("10.0.1");
-
-    now += 2s;
-    EXPECT_EQ(ledger.Open("late", now), std::nullopt);
+    EXPECT_EQ(ledger.Addresses(), 1024);
+    // Its connection is still counted: two more make three, its most.
+    EXPECT_EQ(ledger.Open("holder", now), std::nullopt);
+    EXPECT_EQ(ledger.Open("holder", now), std::nullopt);
+    EXPECT_EQ(ledger.Open("holder", now), "too many connections");
+    // The newest still has the rest of its burst only; the oldest, forgotten, comes as new.
+    EXPECT_EQ(burst("10.0.4999"), 3);
+    EXPECT_EQ(burst("10.0.0"), 4);
 }
 
 } // namespace

@@ -176,6 +176,24 @@ std::int64_t Database::LastInsertId() const {
     return sqlite3_last_insert_rowid(_connection);
 }
 
+std::optional<Database::Piece> Database::ReadPiece(const char* table, const char* column, std::int64_t row,
+                                                   size_t offset, size_t most) {
+    sqlite3_blob* blob = nullptr;
+    const int opened = sqlite3_blob_open(_connection, "main", table, column, row, 0, &blob);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> closing(blob, sqlite3_blob_close);
+    // The only error that names no fault of the database.
+    if (opened == SQLITE_ERROR && std::string_view(sqlite3_errmsg(_connection)).starts_with("no such rowid")) return {};
+    Check(opened);
+    Piece piece;
+    piece.size = static_cast<size_t>(sqlite3_blob_bytes(blob));
+    piece.bytes.resize(std::min(most, piece.size - std::min(offset, piece.size)));
+    if (!piece.bytes.empty()) {
+        Check(sqlite3_blob_read(blob, piece.bytes.data(), static_cast<int>(piece.bytes.size()),
+                                static_cast<int>(offset)));
+    }
+    return piece;
+}
+
 int Database::Changes() const {
     return sqlite3_changes(_connection);
 }

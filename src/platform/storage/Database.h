@@ -106,6 +106,14 @@ public:
     std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlArgument> arguments);
     std::int64_t LastInsertId() const;
 
+    // A piece of one text or blob value, found by its table's row id, read without the rest of it, and the value's
+    // whole size in bytes. Nothing when there is no such row.
+    struct Piece {
+        std::string bytes;
+        size_t size = 0;
+    };
+    std::optional<Piece> ReadPiece(const char* table, const char* column, std::int64_t row, size_t offset, size_t most);
+
 private:
     friend class Transaction;
 

@@ -19,14 +19,17 @@ inline constexpr ConfigKey<int> SaveBodyKiB{"host.saveBodyKiB", 32 << 10};
 inline constexpr ConfigKey<int> DesignBodyKiB{"host.designBodyKiB", 256};
 // The operator's uploads, such as the dealer's list.
 inline constexpr ConfigKey<int> OperatorBodyKiB{"host.operatorBodyKiB", 1024};
-// Bodies held at once, read or being answered: by everyone, and from one address. While its action runs a save
-// costs about four times its size, so this is some 300 MiB at most.
+// Bodies held at once, counted as they come, and answers held whole while they are sent: by everyone, and from one
+// address. While its action runs a save costs about four times its size, so this is some 300 MiB at most. One
+// address holds one of the largest saves at most. A body or an answer no larger than `host.bodyKiB` is not counted:
+// the connections bound those.
 inline constexpr ConfigKey<int> BodiesMiB{"host.bodiesMiB", 64};
-inline constexpr ConfigKey<int> BodiesPerAddressMiB{"host.bodiesPerAddressMiB", 40};
+inline constexpr ConfigKey<int> BodiesPerAddressMiB{"host.bodiesPerAddressMiB", 32};
 // A refusal for want of room for a body asks to come back after this.
 inline constexpr ConfigKey<int> RetryAfterSeconds{"host.retryAfterSeconds", 10};
 
-// Open connections: by everyone, and from one address.
+// Open connections: by everyone, and from one address. When all are open, the one that moved longest ago makes room
+// for a new one; fewer when the system gives the program fewer descriptors.
 inline constexpr ConfigKey<int> Connections{"host.connections", 2048};
 inline constexpr ConfigKey<int> ConnectionsPerAddress{"host.connectionsPerAddress", 32};
 // New connections of one address, with a burst of twice this.
@@ -41,8 +44,10 @@ inline constexpr ConfigKey<int> HandshakeSeconds{"host.handshakeSeconds", 5};
 inline constexpr ConfigKey<int> HeadSeconds{"host.headSeconds", 5};
 // Between requests.
 inline constexpr ConfigKey<int> IdleSeconds{"host.idleSeconds", 15};
-// After the first seconds of a body, or of an answer, the peer must keep up this pace on average.
+// After the first `host.headSeconds` of a body, or of an answer, the peer must keep up this pace over any stretch
+// of this many seconds: a body is not judged on average over the whole, which would let it rest for long.
 inline constexpr ConfigKey<int> FloorBytesPerSecond{"host.floorBytesPerSecond", 16 << 10};
+inline constexpr ConfigKey<int> PaceSeconds{"host.paceSeconds", 10};
 
 // ---- Log-ins and new accounts ----
 

@@ -23,21 +23,23 @@ void AddressLedger::Refill(Entry& entry, Clock::time_point now) const {
     entry.counted = now;
 }
 
+// The host is judged full last, so that an address that would be refused anyway makes nobody else give room.
 std::optional<std::string> AddressLedger::Open(const std::string& address, Clock::time_point now) {
-    if (_connections >= _rules.connections) return "the server is full";
-    if (!_entries.contains(address) && _entries.size() >= _ceiling) {
-        Sweep(now);
-        if (_entries.size() >= _ceiling) return "too many addresses at once";
-    }
+    if (!_entries.contains(address) && _entries.size() >= _ceiling) MakeRoom();
     const auto [found, fresh] = _entries.try_emplace(address);
     Entry& entry = found->second;
     if (fresh) {
         entry.handshakes = 2 * _rules.handshakesPerSecond;
         entry.counted = now;
+        _arrivals.push_front(address);
+        entry.arrival = _arrivals.begin();
+    } else {
+        _arrivals.splice(_arrivals.begin(), _arrivals, entry.arrival);
     }
     Refill(entry, now);
-    if (entry.connections >= _rules.connectionsPerAddress) return "too many connections";
+    if (entry.connections >= _rules.connectionsPerAddress) return std::string(tooManyConnections);
     if (entry.handshakes < 1) return "too many new connections";
+    if (_connections >= _rules.connections) return std::string(full);
     entry.handshakes -= 1;
     ++entry.connections;
     ++_connections;
@@ -51,11 +53,15 @@ void AddressLedger::Close(const std::string& address) {
     }
 }
 
-bool AddressLedger::TakeBody(const std::string& address, size_t bytes) {
+bool AddressLedger::HasRoom(const std::string& address, size_t bytes) const {
     const auto found = _entries.find(address);
-    if (found == _entries.end()) return false;
-    if (_bodyBytes + bytes > _rules.bodyBytes || found->second.bodyBytes + bytes > _rules.bodyBytesPerAddress)
-        return false;
+    return found != _entries.end() && _bodyBytes + bytes <= _rules.bodyBytes &&
+           found->second.bodyBytes + bytes <= _rules.bodyBytesPerAddress;
+}
+
+bool AddressLedger::TakeBody(const std::string& address, size_t bytes) {
+    if (!HasRoom(address, bytes)) return false;
+    const auto found = _entries.find(address);
     found->second.bodyBytes += bytes;
     _bodyBytes += bytes;
     return true;
@@ -96,12 +102,27 @@ void AddressLedger::Refused(const std::string& address, const std::string& what,
     Log::Warning("Refused {}: {}; its further refusals this minute go unlogged", address, what);
 }
 
+// Those that hold something are fewer than a quarter of the ceiling, as each holds a connection.
+void AddressLedger::MakeRoom() {
+    for (size_t looked = 0; looked < _arrivals.size() && _entries.size() >= _ceiling; ++looked) {
+        const auto oldest = std::prev(_arrivals.end());
+        if (const auto found = _entries.find(*oldest); found->second.HoldsSomething()) {
+            _arrivals.splice(_arrivals.begin(), _arrivals, oldest);
+        } else {
+            _entries.erase(found);
+            _arrivals.erase(oldest);
+        }
+    }
+}
+
 void AddressLedger::Sweep(Clock::time_point now) {
     for (auto& [address, entry] : _entries) Refill(entry, now);
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        return entry.connections == 0 && entry.bodyBytes == 0 && entry.workers == 0 &&
-               entry.handshakes >= 2 * _rules.handshakesPerSecond && (!entry.logged || now - *entry.logged >= logEvery);
+        const bool forgotten = !entry.HoldsSomething() && entry.handshakes >= 2 * _rules.handshakesPerSecond &&
+                               (!entry.logged || now - *entry.logged >= logEvery);
+        if (forgotten) _arrivals.erase(entry.arrival);
+        return forgotten;
     });
 }
 

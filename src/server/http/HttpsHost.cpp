@@ -13,15 +13,20 @@
 #include "platform/net/Protocol.h"
 #include "server/core/Limits.h"
 #include "server/http/AddressLedger.h"
-#include "server/http/TlsStream.h"
+#include "server/http/Connection.h"
+#include "server/http/HttpWire.h"
 
 namespace rz::server {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Stage = Connection::Stage;
+using Place = Connection::Place;
 
 constexpr size_t maxHeadBytes = 32 << 10;
+// What an answer from a file or the database holds in flight: one TLS record.
+constexpr size_t pieceBytes = 16 << 10;
 constexpr auto lingerTime = 1s;
 constexpr auto sweepEvery = 250ms;
 // A freed body at least this large is given back to the system at once: the allocator would keep it.
@@ -39,18 +44,6 @@ Request HeadOf(const httplib::Request& in) {
     request.address = in.remote_addr;
     for (const auto& [name, value] : in.headers) request.headers.Append(name) = value;
     return request;
-}
-
-void SendFile(const Reply& reply, httplib::Response& out) {
-    const auto file = std::make_shared<std::ifstream>(reply.file, std::ios::binary | std::ios::ate);
-    if (!*file) throw Error("Cannot read {}", reply.file.string());
-    const auto size = static_cast<size_t>(file->tellg());
-    if (size == 0) return;
-    out.set_content_provider(size, reply.contentType, [file](size_t offset, size_t left, httplib::DataSink& sink) {
-        std::string chunk(std::min<size_t>(left, 128 << 10), '\0');
-        file->seekg(static_cast<std::streamoff>(offset));
-        return file->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
-    });
 }
 
 std::string_view ReasonOf(int status) {
@@ -90,55 +83,30 @@ struct Settings {
                 static_cast<double>(Positive(config, Limits::HandshakesPerSecond)),
                 Positive(config, Limits::WorkersPerAddress)},
           workers(Positive(config, Limits::Workers)),
-          floor(Positive(config, Limits::FloorBytesPerSecond)),
-          retryAfter(Positive(config, Limits::RetryAfterSeconds)),
+          smallBody(Positive(config, Limits::BodyKiB) << 10),
+          retryAfter(static_cast<int>(Positive(config, Limits::RetryAfterSeconds))),
           handshake(Positive(config, Limits::HandshakeSeconds)),
           head(Positive(config, Limits::HeadSeconds)),
-          idle(Positive(config, Limits::IdleSeconds)) {}
+          idle(Positive(config, Limits::IdleSeconds)),
+          pace(Positive(config, Limits::FloorBytesPerSecond), head,
+               std::chrono::seconds(Positive(config, Limits::PaceSeconds))) {}
 
     AddressLedger::Rules rules;
     size_t workers;
-    size_t floor;
-    size_t retryAfter;
+    // A body or an answer no larger than this is held by its connection alone, which the connections bound.
+    size_t smallBody;
+    int retryAfter;
     std::chrono::seconds handshake;
     std::chrono::seconds head;
     std::chrono::seconds idle;
-};
-
-// In the watch while `watched`, otherwise served by one worker.
-struct Connection {
-    enum class Stage { Handshake, Head, Body, Linger };
-
-    ~Connection() {
-        tls.reset();
-        close(socket);
-    }
-
-    std::uint64_t id = 0;
-    int socket = -1;
-    std::string address;
-    std::unique_ptr<TlsStream> tls;
-    Stage stage = Stage::Handshake;
-    // What has come and is not taken yet: a head, and whatever follows it.
-    std::string input;
-    std::string head;
-    std::string body;
-    size_t length = 0;
-    // "STATUS" or "STATUS RETRY-AFTER" when the request is refused.
-    std::string refusal;
-    // Of the bodies' allowance.
-    size_t held = 0;
-    Clock::time_point deadline;
-    Clock::time_point bodyStart;
-    // What it waits for in the watch.
-    std::uint32_t awaited = EPOLLIN;
-    bool watched = false;
+    Pace pace;
 };
 
 } // namespace
 
-// The library parses and writes HTTP; connections are kept here, because its own loop holds a thread for each,
-// cannot be stopped at once and bounds neither heads nor chunked bodies.
+// The library parses heads; connections are kept here, because its own loop holds a thread for each, cannot be
+// stopped at once and bounds neither heads nor chunked bodies. Answers are written here too, a piece at a time, so
+// that a peer that takes nothing holds no thread.
 class HttpsHost::Listener : public httplib::Server {
 public:
     Listener(const std::string& host, int wantedPort, const CertificateFiles& files, const Config& config,
@@ -149,20 +117,19 @@ public:
             SSL_CTX_use_PrivateKey_file(_tls.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1) {
             throw Error("{} and {} are not a certificate and its key", files.certificate.string(), files.key.string());
         }
+        // An idle connection then holds no buffers, and a send that the peer does not take may be taken up again.
+        SSL_CTX_set_mode(
+            _tls.get(), SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
         new_task_queue = [] { return new Immediately; };
         set_tcp_nodelay(true);
-        set_keep_alive_timeout(_settings.idle.count());
-        set_keep_alive_max_count(std::numeric_limits<int>::max());
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
             fcntl(socket, F_SETFD, FD_CLOEXEC);
         });
-        set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
-            Answer(in, out);
-            return HandlerResponse::Handled;
-        });
+        // Every request is answered outside the library, which only reads heads.
+        set_pre_routing_handler([](const httplib::Request&, httplib::Response&) { return HandlerResponse::Handled; });
 
         _poll = epoll_create1(EPOLL_CLOEXEC);
         _wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -185,13 +152,12 @@ public:
         {
             const std::scoped_lock lock(_mutex);
             _stopping = true;
-            // Wakes the workers that wait on a peer.
-            for (const auto& [id, connection] : _connections) ::shutdown(connection->socket, SHUT_RDWR);
         }
         // Never read, so that it wakes every worker.
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(_wake, &one, sizeof one);
         for (std::thread& worker : _workers) worker.join();
+        _waiting.clear();
         _connections.clear();
         close(_poll);
         close(_wake);
@@ -200,28 +166,22 @@ public:
     int port = 0;
 
 private:
-    // What was decided before the answer travels in the request, under names that no header can have.
-    static constexpr const char* refusalKey = ":refusal";
-    static constexpr const char* waitingKey = ":waiting";
-
     bool process_and_close_socket(socket_t socket) override {
         const std::string address = PeerAddress(socket);
         const auto now = Clock::now();
         const std::scoped_lock lock(_mutex);
-        const std::optional<std::string> refusal =
-            _stopping ? std::optional<std::string>("stopping") : _ledger.Open(address, now);
+        std::optional<std::string> refusal = _stopping ? std::optional<std::string>("stopping") : Open(address, now);
         if (refusal) {
             _ledger.Refused(address, *refusal, now);
             close(socket);
             return false;
         }
-        auto connection = std::make_unique<Connection>();
+        auto connection =
+            std::make_unique<Connection>(socket, address, std::make_unique<TlsStream>(*_tls, socket), _settings.pace);
         connection->id = ++_lastId;
-        connection->socket = socket;
-        connection->address = address;
-        connection->tls = std::make_unique<TlsStream>(*_tls, socket, _settings.floor);
         connection->deadline = now + _settings.handshake;
-        connection->watched = true;
+        connection->active = now;
+        connection->awaited = EPOLLIN;
         epoll_event event{EPOLLIN | EPOLLONESHOT, {.u64 = connection->id}};
         if (epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event) != 0) {
             _ledger.Close(address);
@@ -231,9 +191,29 @@ private:
         return true;
     }
 
-    // Removes it from the watch and the books; the caller destroys it after the lock.
+    // Under the lock. When the host is full, the connection that moved longest ago makes room, so that a crowd's
+    // idle connections cannot keep the others out; those that are served are moving.
+    std::optional<std::string> Open(const std::string& address, Clock::time_point now) {
+        std::optional<std::string> refusal = _ledger.Open(address, now);
+        if (refusal != AddressLedger::full) return refusal;
+        Connection* idlest = nullptr;
+        for (const auto& [id, connection] : _connections) {
+            if (connection->place != Place::Served && (!idlest || connection->active < idlest->active))
+                idlest = connection.get();
+        }
+        if (!idlest) return refusal;
+        _ended.push_back(Take(*idlest));
+        return _ledger.Open(address, now);
+    }
+
+    // Removes it from the watch and the books, under the lock; the caller destroys it after the lock.
     std::unique_ptr<Connection> Take(Connection& connection) {
         epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
+        if (connection.place == Place::Queued) {
+            const auto queue = _waiting.find(connection.address);
+            std::erase(queue->second, &connection);
+            if (queue->second.empty()) _waiting.erase(queue);
+        }
         _ledger.GiveBody(connection.address, std::exchange(connection.held, 0));
         _ledger.Close(connection.address);
         const auto found = _connections.find(connection.id);
@@ -242,15 +222,14 @@ private:
         return taken;
     }
 
-    bool Expired(const Connection& connection, Clock::time_point now) const {
-        if (now >= connection.deadline) return true;
-        if (connection.stage != Connection::Stage::Body) return false;
-        const double paced = std::chrono::duration<double>(now - connection.bodyStart - _settings.head).count();
-        return paced > 0 && static_cast<double>(connection.body.size()) < paced * static_cast<double>(_settings.floor);
+    // A body, or an answer, that has stopped moving is judged by its pace; the rest by their deadlines.
+    static bool Expired(Connection& connection, Clock::time_point now) {
+        if (connection.stage == Stage::Body || connection.stage == Stage::Answer) return connection.pace.Behind(now);
+        return now >= connection.deadline;
     }
 
     // Each worker waits on the watch itself, which wakes one of them for each connection whose peer has spoken; and
-    // now and then one of them closes the connections that ran out of time.
+    // now and then one of them closes the connections that ran out of time, those waiting for a worker too.
     void Work() {
         for (;;) {
             epoll_event event{};
@@ -265,23 +244,27 @@ private:
                 const std::uint64_t id = event.data.u64;
                 if (count == 1 && id != wakeId) {
                     const auto found = _connections.find(id);
-                    if (found != _connections.end() && found->second->watched) ready = found->second.get();
+                    if (found != _connections.end() && found->second->place == Place::Watched)
+                        ready = found->second.get();
                 }
-                if (ready) {
-                    ready->watched = false;
-                    // It waits its turn, ready, until one of its address's workers is done.
-                    if (!_ledger.TakeWorker(ready->address))
-                        _waiting[ready->address].push_back(std::exchange(ready, nullptr));
+                // It waits its turn, ready, until one of its address's workers is done.
+                if (ready && !_ledger.TakeWorker(ready->address)) {
+                    ready->place = Place::Queued;
+                    _waiting[ready->address].push_back(std::exchange(ready, nullptr));
                 }
+                if (ready) ready->place = Place::Served;
                 if (const auto now = Clock::now(); now >= _nextSweep) {
                     _nextSweep = now + sweepEvery;
                     std::vector<Connection*> expired;
                     for (auto& [id, connection] : _connections) {
-                        if (connection->watched && Expired(*connection, now)) expired.push_back(connection.get());
+                        if (connection->place != Place::Served && Expired(*connection, now))
+                            expired.push_back(connection.get());
                     }
                     for (Connection* connection : expired) ended.push_back(Take(*connection));
                     _ledger.Sweep(now);
                 }
+                std::ranges::move(_ended, std::back_inserter(ended));
+                _ended.clear();
             }
             ended.clear();
             if (ready) Serve(*ready);
@@ -291,12 +274,13 @@ private:
     void Serve(Connection& connection) {
         std::optional<std::uint32_t> awaited;
         Guard([&] { awaited = Step(connection); });
-        const std::string address = connection.address;
         std::unique_ptr<Connection> ended;
         std::unique_ptr<Connection> next;
         const std::scoped_lock lock(_mutex);
-        _ledger.GiveWorker(address);
+        _ledger.GiveWorker(connection.address);
+        connection.active = Clock::now();
         connection.awaited = awaited.value_or(0);
+        const std::string address = connection.address;
         if (!awaited || !Rewatch(connection)) ended = Take(connection);
         if (const auto found = _waiting.find(address); found != _waiting.end()) {
             Connection* turn = found->second.front();
@@ -309,32 +293,33 @@ private:
     // Under the lock.
     bool Rewatch(Connection& connection) {
         epoll_event event{connection.awaited | EPOLLONESHOT, {.u64 = connection.id}};
-        connection.watched = true;
+        connection.place = Place::Watched;
         return !_stopping && epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event) == 0;
     }
 
-    // Moves the connection on as far as what has come allows. The events to wait for, or none to close it.
+    // Moves the connection on as far as what has come, and what the peer takes, allow. The events to wait for, or
+    // none to close it.
     std::optional<std::uint32_t> Step(Connection& connection) {
-        using enum Connection::Stage;
         using Progress = TlsStream::Progress;
         for (;;) {
             Progress progress = Progress::Done;
             switch (connection.stage) {
-                case Handshake:
+                case Stage::Handshake:
                     progress = connection.tls->Handshake();
                     if (progress == Progress::Done) {
-                        connection.stage = Head;
+                        connection.stage = Stage::Head;
                         connection.deadline = Clock::now() + _settings.head;
                     }
                     break;
-                case Head:
+                case Stage::Head:
                     if (const size_t end = connection.input.find("\r\n\r\n"); end != std::string::npos) {
                         connection.head.assign(connection.input, 0, end + 4);
-                        if (!Exchange(connection, true)) return std::nullopt;
+                        connection.input.erase(0, end + 4);
+                        Begin(connection);
                     } else if (connection.input.size() > maxHeadBytes) {
                         // The library refuses a head that ends before its blank line.
-                        connection.head = connection.input;
-                        if (!Exchange(connection, true)) return std::nullopt;
+                        connection.head = std::exchange(connection.input, {});
+                        Begin(connection);
                     } else {
                         const bool fresh = connection.input.empty();
                         progress =
@@ -342,15 +327,9 @@ private:
                         if (fresh && progress == Progress::Done) connection.deadline = Clock::now() + _settings.head;
                     }
                     break;
-                case Body:
-                    if (connection.body.size() >= connection.length) {
-                        if (!Exchange(connection, false)) return std::nullopt;
-                    } else {
-                        progress =
-                            connection.tls->ReadSome(connection.body, connection.length - connection.body.size());
-                    }
-                    break;
-                case Linger: {
+                case Stage::Body: progress = ReadBody(connection); break;
+                case Stage::Answer: progress = SendAnswer(connection); break;
+                case Stage::Linger: {
                     std::array<char, 16 << 10> drained;
                     const ssize_t count = recv(connection.socket, drained.data(), drained.size(), 0);
                     if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return std::nullopt;
@@ -364,7 +343,7 @@ private:
         }
     }
 
-    // 0, or what refuses the request; a body that it lets in is counted against the address from here on.
+    // Empty, or what refuses the request.
     std::string Judge(Connection& connection, const httplib::Request& in) {
         if (in.method != "GET" && in.method != "POST" && in.method != "HEAD") return "405";
         if (in.has_header("Transfer-Encoding")) return "411";
@@ -377,116 +356,181 @@ private:
             _ledger.Refused(connection.address, fmt::format("a body of {} bytes is too large", *length), now);
             return "413";
         }
+        connection.length = *length;
+        connection.charged = *length > _settings.smallBody;
+        // It is charged as it comes, but one that cannot fit now is spared the sending.
         const std::scoped_lock lock(_mutex);
-        if (*length > 0 && !_ledger.TakeBody(connection.address, *length)) {
+        if (connection.charged && !_ledger.HasRoom(connection.address, *length)) {
             _ledger.Refused(connection.address, fmt::format("no room for a body of {} bytes", *length), now);
             return fmt::format("503 {}", _settings.retryAfter);
         }
-        connection.length = *length;
-        connection.held = *length;
         return "";
     }
 
-    // Gives the head to the library. The first time, the request is judged, and it is not answered while its body
-    // has yet to come. False when the connection is to be closed at once.
-    bool Exchange(Connection& connection, bool first) {
-        bool judged = !first;
-        bool waiting = false;
+    // Has the library read the head, and then reads the body or answers.
+    void Begin(Connection& connection) {
+        const auto now = Clock::now();
+        connection.length = 0;
+        connection.charged = false;
+        connection.output.clear();
+        connection.sent = 0;
+        if (!HttpWire::IsSound(connection.head)) return Refuse(connection, "400");
+        bool parsed = false;
         bool closed = false;
         bool continueAsked = false;
+        std::string refusal;
         connection.tls->Present(connection.head);
-        const bool answered = process_request(*connection.tls, false, closed, [&](httplib::Request& in) {
-            if (first) {
-                judged = true;
-                connection.length = 0;
-                connection.refusal = Judge(connection, in);
-                if (connection.refusal.empty()) {
-                    const size_t after = connection.head.size();
-                    const size_t there = std::min(connection.length, connection.input.size() - after);
-                    connection.body.reserve(connection.length);
-                    connection.body.assign(connection.input, after, there);
-                    connection.input.erase(0, after + there);
-                    waiting = connection.body.size() < connection.length;
-                }
-            }
-            if (!connection.refusal.empty()) {
-                in.headers.emplace(refusalKey, connection.refusal);
-            } else if (waiting) {
-                in.headers.emplace(waitingKey, "");
-                if (in.get_header_value("Expect") == "100-continue") continueAsked = true;
-                connection.tls->Discard(true);
-            } else {
-                in.body = std::move(connection.body);
-            }
-            in.ranges.clear();
-            in.headers.erase("Expect");
-            in.headers.erase("Accept-Encoding");
+        process_request(*connection.tls, false, closed, [&](httplib::Request& in) {
+            parsed = true;
+            refusal = Judge(connection, in);
+            if (!refusal.empty()) return;
+            continueAsked = in.get_header_value("Expect") == "100-continue";
+            connection.request = HeadOf(in);
+            connection.tls->Discard(true);
         });
         connection.tls->Discard(false);
-        const auto now = Clock::now();
-        if (waiting) {
-            connection.stage = Connection::Stage::Body;
-            connection.bodyStart = now;
-            connection.deadline = now + _settings.head + std::chrono::seconds(connection.length / _settings.floor + 1);
-            if (continueAsked) {
-                connection.tls->httplib::Stream::write("HTTP/1.1 100 Continue\r\n\r\n");
-                return connection.tls->Flush();
-            }
-            return true;
+        // What the library refused it wrote itself.
+        if (!parsed) return Answer(connection, connection.tls->TakeWritten(), true);
+        if (!refusal.empty()) return Refuse(connection, refusal);
+        connection.tls->TakeWritten();
+        connection.closeAfter = closed;
+        std::string& body = connection.request.body;
+        body.assign(connection.input, 0, std::min(connection.length, connection.input.size()));
+        connection.input.erase(0, body.size());
+        if (!Charge(connection, body.size())) return Refuse(connection, fmt::format("503 {}", _settings.retryAfter));
+        if (body.size() == connection.length) return Respond(connection);
+        connection.stage = Stage::Body;
+        connection.pace.Start(now);
+        connection.pace.Count(body.size());
+        if (continueAsked) connection.output = "HTTP/1.1 100 Continue\r\n\r\n";
+    }
+
+    // False when the allowance has no room for that much more of the body.
+    bool Charge(Connection& connection, size_t bytes) {
+        if (!connection.charged || bytes == 0) return true;
+        const std::scoped_lock lock(_mutex);
+        if (!_ledger.TakeBody(connection.address, bytes)) {
+            _ledger.Refused(connection.address, "no room for the rest of a body", Clock::now());
+            return false;
         }
-        GiveBack(connection);
-        if (!connection.tls->Flush() || !answered) return false;
-        if (!judged || !connection.refusal.empty() || closed) {
-            connection.tls->Close();
-            connection.input.clear();
-            connection.stage = Connection::Stage::Linger;
-            connection.deadline = now + lingerTime;
-        } else {
-            connection.stage = Connection::Stage::Head;
-            connection.deadline = now + (connection.input.empty() ? _settings.idle : _settings.head);
-        }
+        connection.held += bytes;
         return true;
     }
 
+    TlsStream::Progress ReadBody(Connection& connection) {
+        using Progress = TlsStream::Progress;
+        if (connection.sent < connection.output.size()) {
+            const Progress progress = connection.tls->SendSome(connection.output, connection.sent);
+            if (progress != Progress::Done) return progress;
+        }
+        std::string& body = connection.request.body;
+        if (body.size() == connection.length) {
+            Respond(connection);
+            return Progress::Done;
+        }
+        const size_t before = body.size();
+        // Once half has come, the rest is reserved exactly rather than doubled.
+        if (2 * before >= connection.length) body.reserve(connection.length);
+        const Progress progress = connection.tls->ReadSome(body, std::min(pieceBytes * 4, connection.length - before));
+        connection.pace.Count(body.size() - before);
+        if (!Charge(connection, body.size() - before)) {
+            Refuse(connection, fmt::format("503 {}", _settings.retryAfter));
+            return Progress::Done;
+        }
+        return progress;
+    }
+
+    void Refuse(Connection& connection, const std::string& refusal) {
+        const size_t space = refusal.find(' ');
+        const int status = Text::ToNumber<int>(refusal.substr(0, space)).value_or(400);
+        const int retryAfter = space == refusal.npos ? 0 : Text::ToNumber<int>(refusal.substr(space + 1)).value_or(0);
+        const std::string body = Json(Json::Object{{"error", ReasonOf(status)}}).Write();
+        GiveBack(connection);
+        // The body was not read, so the connection ends: the client must not send on it.
+        Answer(connection, HttpWire::ResponseHead(status, "application/json", body.size(), retryAfter, true) + body,
+               true);
+    }
+
+    // Starts to send what is written, and then the rest of the source.
+    void Answer(Connection& connection, std::string written, bool close) {
+        connection.output = std::move(written);
+        connection.sent = 0;
+        connection.closeAfter = connection.closeAfter || close;
+        connection.stage = Stage::Answer;
+        connection.pace.Start(Clock::now());
+    }
+
+    void Respond(Connection& connection) {
+        Request& request = connection.request;
+        Reply reply = Reply::Raw(Json(Json::Object{{"error", "The server failed"}}).Write());
+        reply.status = 500;
+        Guard([&] {
+            reply = _responder.answer(request);
+            if (!reply.file.empty()) reply.source = HttpWire::FileAnswer(reply.file);
+        });
+        GiveBack(connection);
+        // An answer held whole counts against the bodies' allowance until it is sent, as a body does.
+        if (!reply.source && reply.body.size() > _settings.smallBody) {
+            const std::scoped_lock lock(_mutex);
+            if (!_ledger.TakeBody(connection.address, reply.body.size())) {
+                _ledger.Refused(connection.address, "no room for an answer", Clock::now());
+                return Refuse(connection, fmt::format("503 {}", _settings.retryAfter));
+            }
+            connection.held = reply.body.size();
+        }
+        const size_t size = reply.source ? reply.source->Size() : reply.body.size();
+        std::string written =
+            HttpWire::ResponseHead(reply.status, reply.contentType, size, reply.retryAfter, connection.closeAfter);
+        const bool head = request.method == "HEAD";
+        request = {};
+        if (!reply.source && reply.body.size() > pieceBytes) reply.source = HttpWire::TextAnswer(std::move(reply.body));
+        if (!head && !reply.source) written += reply.body;
+        Answer(connection, std::move(written), false);
+        connection.source = head ? nullptr : std::move(reply.source);
+        connection.offset = 0;
+    }
+
+    TlsStream::Progress SendAnswer(Connection& connection) {
+        using Progress = TlsStream::Progress;
+        const size_t before = connection.sent;
+        const Progress progress = connection.tls->SendSome(connection.output, connection.sent);
+        connection.pace.Count(connection.sent - before);
+        if (progress != Progress::Done) return progress;
+        if (connection.source && connection.offset < connection.source->Size()) {
+            connection.output.clear();
+            connection.sent = 0;
+            if (!connection.source->Read(connection.offset, pieceBytes, connection.output) ||
+                connection.output.empty()) {
+                return Progress::Failed;
+            }
+            connection.offset += connection.output.size();
+            return Progress::Done;
+        }
+        connection.source.reset();
+        connection.output = {};
+        connection.sent = 0;
+        GiveBack(connection);
+        const auto now = Clock::now();
+        if (std::exchange(connection.closeAfter, false)) {
+            connection.tls->Close();
+            connection.input.clear();
+            connection.stage = Stage::Linger;
+            connection.deadline = now + lingerTime;
+        } else {
+            connection.stage = Stage::Head;
+            connection.deadline = now + (connection.input.empty() ? _settings.idle : _settings.head);
+        }
+        return Progress::Done;
+    }
+
     void GiveBack(Connection& connection) {
-        const bool large = connection.length >= trimFrom;
-        connection.body = {};
-        connection.length = 0;
+        const bool large = connection.held >= trimFrom || connection.request.body.capacity() >= trimFrom;
+        connection.request.body = {};
         {
             const std::scoped_lock lock(_mutex);
             _ledger.GiveBody(connection.address, std::exchange(connection.held, 0));
         }
         if (large) malloc_trim(0);
-    }
-
-    void Answer(const httplib::Request& in, httplib::Response& out) const {
-        if (in.has_header(waitingKey)) return;
-        if (in.has_header(refusalKey)) {
-            const std::string refusal = in.get_header_value(refusalKey);
-            const size_t space = refusal.find(' ');
-            out.status = Text::ToNumber<int>(refusal.substr(0, space)).value_or(400);
-            if (space != std::string::npos) out.set_header("Retry-After", refusal.substr(space + 1));
-            out.set_header(std::string(Protocol::StatusHeader), std::to_string(out.status));
-            out.set_content(Json(Json::Object{{"error", ReasonOf(out.status)}}).Write(), "application/json");
-            // The body was not read, so the connection ends: the client must not send on it.
-            out.set_header("Connection", "close");
-            return;
-        }
-        out.status = 500;
-        Guard([&] {
-            Request request = HeadOf(in);
-            // The library's request is ours until the answer is written, and its body is not read again.
-            request.body = std::move(const_cast<std::string&>(in.body));
-            const Reply reply = _responder.answer(request);
-            if (reply.file.empty()) {
-                out.set_content(reply.body, reply.contentType);
-            } else {
-                SendFile(reply, out);
-            }
-            out.set_header(std::string(Protocol::StatusHeader), std::to_string(reply.status));
-            if (reply.retryAfter > 0) out.set_header("Retry-After", std::to_string(reply.retryAfter));
-            out.status = reply.status;
-        });
     }
 
     const Settings _settings;
@@ -502,6 +546,8 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> _connections;
     // Connections that have something to do while their address has all the workers that it may have.
     std::unordered_map<std::string, std::deque<Connection*>> _waiting;
+    // Made room for, to be destroyed after the lock.
+    std::vector<std::unique_ptr<Connection>> _ended;
     std::uint64_t _lastId = wakeId;
     bool _stopping = false;
 };

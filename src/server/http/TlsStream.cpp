@@ -1,21 +1,17 @@
 #include "server/http/TlsStream.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 
 namespace rz::server {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto writeGrace = 5s;
-constexpr size_t flushSize = 64 << 10;
 constexpr size_t readSize = 64 << 10;
+// What the library may write of its own, which is only ever a short refusal.
+constexpr size_t mostWritten = 16 << 10;
 
 } // namespace
 
-TlsStream::TlsStream(SSL_CTX& context, int socket, size_t floorBytesPerSecond)
-    : _socket(socket), _tls(SSL_new(&context)), _floor(std::max<size_t>(1, floorBytesPerSecond)) {
+TlsStream::TlsStream(SSL_CTX& context, int socket) : _socket(socket), _tls(SSL_new(&context)) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     if (_tls) SSL_set_fd(_tls, socket);
 }
@@ -24,13 +20,11 @@ TlsStream::~TlsStream() {
     SSL_free(_tls);
 }
 
-bool TlsStream::Wait(short events, Clock::time_point deadline) const {
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd watched{_socket, events, 0};
-        const int ready = poll(&watched, 1, static_cast<int>(left));
-        if (ready >= 0 || errno != EINTR) return ready > 0;
+TlsStream::Progress TlsStream::Failure(int result) const {
+    switch (SSL_get_error(_tls, result)) {
+        case SSL_ERROR_WANT_READ: return Progress::WantRead;
+        case SSL_ERROR_WANT_WRITE: return Progress::WantWrite;
+        default: return Progress::Failed;
     }
 }
 
@@ -38,12 +32,7 @@ TlsStream::Progress TlsStream::Handshake() {
     if (!_tls) return Progress::Failed;
     ERR_clear_error();
     const int result = SSL_accept(_tls);
-    if (result > 0) return Progress::Done;
-    switch (SSL_get_error(_tls, result)) {
-        case SSL_ERROR_WANT_READ: return Progress::WantRead;
-        case SSL_ERROR_WANT_WRITE: return Progress::WantWrite;
-        default: return Progress::Failed;
-    }
+    return result > 0 ? Progress::Done : Failure(result);
 }
 
 TlsStream::Progress TlsStream::ReadSome(std::string& into, size_t most) {
@@ -57,13 +46,21 @@ TlsStream::Progress TlsStream::ReadSome(std::string& into, size_t most) {
         const int count = SSL_read(_tls, into.data() + at, static_cast<int>(wanted));
         into.resize(at + static_cast<size_t>(std::max(count, 0)));
         if (count > 0) continue;
-        const int reason = SSL_get_error(_tls, count);
-        progress = reason == SSL_ERROR_WANT_READ    ? Progress::WantRead
-                   : reason == SSL_ERROR_WANT_WRITE ? Progress::WantWrite
-                                                    : Progress::Failed;
+        progress = Failure(count);
         break;
     }
     return into.size() > before ? Progress::Done : progress;
+}
+
+TlsStream::Progress TlsStream::SendSome(std::string_view bytes, size_t& sent) {
+    while (sent < bytes.size()) {
+        ERR_clear_error();
+        const int count =
+            SSL_write(_tls, bytes.data() + sent, static_cast<int>(std::min(bytes.size() - sent, readSize)));
+        if (count <= 0) return Failure(count);
+        sent += static_cast<size_t>(count);
+    }
+    return Progress::Done;
 }
 
 ssize_t TlsStream::read(char* bytes, size_t size) {
@@ -75,27 +72,9 @@ ssize_t TlsStream::read(char* bytes, size_t size) {
 
 ssize_t TlsStream::write(const char* bytes, size_t size) {
     if (_discarding) return static_cast<ssize_t>(size);
-    _output.append(bytes, size);
-    return _output.size() < flushSize || Flush() ? static_cast<ssize_t>(size) : -1;
-}
-
-// A reader slower than the floor is let go, so that it cannot hold a thread for long.
-bool TlsStream::Flush() {
-    const auto deadline = Clock::now() + writeGrace + std::chrono::seconds(_output.size() / _floor);
-    std::string_view left = _output;
-    while (!left.empty()) {
-        ERR_clear_error();
-        const int count = SSL_write(_tls, left.data(), static_cast<int>(left.size()));
-        if (count > 0) {
-            left.remove_prefix(static_cast<size_t>(count));
-            continue;
-        }
-        const int reason = SSL_get_error(_tls, count);
-        if (reason != SSL_ERROR_WANT_READ && reason != SSL_ERROR_WANT_WRITE) break;
-        if (!Wait(reason == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline)) break;
-    }
-    _output.clear();
-    return left.empty();
+    if (_written.size() + size > mostWritten) return -1;
+    _written.append(bytes, size);
+    return static_cast<ssize_t>(size);
 }
 
 void TlsStream::Close() {
@@ -115,10 +94,17 @@ std::string PeerAddress(int socket) {
     char text[INET6_ADDRSTRLEN] = {};
     if (address.ss_family == AF_INET) {
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
-    } else if (address.ss_family == AF_INET6) {
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+        return text;
     }
-    return text;
+    if (address.ss_family != AF_INET6) return "";
+    in6_addr bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&bytes)) {
+        inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
+        return text;
+    }
+    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/64";
 }
 
 } // namespace rz::server

@@ -11,6 +11,31 @@
 namespace rz::server {
 namespace {
 
+// A save as it lies in the database, read a piece at a time while it is sent, so that a large one that is taken
+// slowly holds a piece of it in memory and the database only while a piece is read.
+class StoredSet : public AnswerSource {
+public:
+    StoredSet(Site& site, UserId player, const Saves::SetPiece& first)
+        : _site(site), _player(player), _uploadedAt(first.uploadedAt), _size(first.size) {}
+
+    size_t Size() const override { return _size; }
+
+    bool Read(size_t offset, size_t most, std::string& into) override {
+        Work work(_site);
+        const auto piece = Saves::LoadSetPiece(work.Db(), _player, offset, most);
+        // Another upload came meanwhile, and the pieces would not make one save.
+        if (!piece || piece->uploadedAt != _uploadedAt || piece->size != _size) return false;
+        into += piece->bytes;
+        return true;
+    }
+
+private:
+    Site& _site;
+    UserId _player;
+    std::int64_t _uploadedAt;
+    size_t _size;
+};
+
 // What an uploaded save shows stored is the player's for good: no other device of hers is handed it again.
 void RecordStored(Call& call, const Json& set) {
     Database& db = call.Db();
@@ -33,8 +58,12 @@ Reply UploadUserData(Call& call) {
 }
 
 Reply DownloadUserData(Call& call) {
-    if (auto set = Saves::LoadSet(call.Db(), call.Player()))
+    if (RestorableAsStored(call.Db(), call.Player())) {
+        if (const auto first = Saves::LoadSetPiece(call.Db(), call.Player(), 0, 0))
+            return Reply::Streamed(std::make_shared<StoredSet>(call.site, call.Player(), *first));
+    } else if (auto set = Saves::LoadSet(call.Db(), call.Player())) {
         return Reply::Raw(Restorable(call.Db(), call.Player(), std::move(*set)));
+    }
     // With an empty set the game would never offer the first upload.
     const std::string version = call.request.Header(Protocol::VersionHeader);
     return Json::Object{{"FB_ID", std::to_string(call.Player())},

@@ -57,6 +57,13 @@ std::optional<std::string> LoadSet(Database& db, UserId player) {
     return TextOf(db.QueryOne("SELECT data_set FROM saves WHERE player = ?", player));
 }
 
+std::optional<SetPiece> LoadSetPiece(Database& db, UserId player, size_t offset, size_t most) {
+    const std::int64_t uploadedAt = UploadedAt(db, player);
+    std::optional<Database::Piece> piece = db.ReadPiece("saves", "data_set", player, offset, most);
+    if (!piece) return {};
+    return SetPiece{std::move(piece->bytes), piece->size, uploadedAt};
+}
+
 std::int64_t UploadedAt(Database& db, UserId player) {
     const auto row = db.QueryOne("SELECT uploaded_at FROM saves WHERE player = ?", player);
     return row ? row->Integer(0) : 0;

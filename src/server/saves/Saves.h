@@ -39,6 +39,13 @@ namespace Saves {
 void Store(Database& db, UserId player, const Save& save, std::int64_t now);
 // The JSON of the last upload.
 std::optional<std::string> LoadSet(Database& db, UserId player);
+// A piece of the JSON of the last upload, read without the rest, with when it came, to tell it from a later one.
+struct SetPiece {
+    std::string bytes;
+    size_t size = 0;
+    std::int64_t uploadedAt = 0;
+};
+std::optional<SetPiece> LoadSetPiece(Database& db, UserId player, size_t offset, size_t most);
 // When it came, in Unix seconds; 0 for never.
 std::int64_t UploadedAt(Database& db, UserId player);
 // The version of the game that made it; empty for none.

@@ -53,4 +53,8 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
     return parsed.Write();
 }
 
+bool RestorableAsStored(Database& db, UserId player) {
+    return Offers::MadeBy(db, player).empty();
+}
+
 } // namespace rz::server

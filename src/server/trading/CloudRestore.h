@@ -12,5 +12,7 @@ namespace rz::server {
 // before those keys counts the offers made before it was uploaded. The set's JSON is read only for a player who has
 // made offers.
 std::string Restorable(Database& db, UserId player, std::string set);
+// Whether the player's save is restorable as it is stored, so that it can be sent from the database as it lies.
+bool RestorableAsStored(Database& db, UserId player);
 
 } // namespace rz::server
