@@ -4,15 +4,15 @@
 #include <future>
 #include <thread>
 
+#include "server/core/AddressRate.h"
 #include "server/core/Hashers.h"
-#include "server/core/Pace.h"
 
 // What keeps a crowd of addresses from taking the log-ins of the others: each address's pace, and the hashers' places.
 namespace rz::server {
 namespace {
 
-TEST(PaceTest, AnAddressHasAMinutesWorthThenOneAtThePaceAndOthersAreApart) {
-    Pace pace(6);
+TEST(AddressRateTest, AnAddressHasAMinutesWorthThenOneAtThePaceAndOthersAreApart) {
+    AddressRate pace(6);
     for (int each = 0; each < 6; ++each) EXPECT_EQ(pace.Take("a", 1000).wait, 0) << each;
     const struct {
         const char* address;
@@ -28,8 +28,8 @@ TEST(PaceTest, AnAddressHasAMinutesWorthThenOneAtThePaceAndOthersAreApart) {
     EXPECT_GT(pace.Take("b", 1100).left, pace.Take("a", 1100).left);
 }
 
-TEST(PaceTest, PastItsCeilingANewAddressWaitsUntilAnOldOneIsFullAgain) {
-    Pace pace(60, 2);
+TEST(AddressRateTest, PastItsCeilingANewAddressWaitsUntilAnOldOneIsFullAgain) {
+    AddressRate pace(60, 2);
     EXPECT_EQ(pace.Take("a", 0).wait, 0);
     EXPECT_EQ(pace.Take("b", 0).wait, 0);
     EXPECT_EQ(pace.Take("c", 0).wait, 1);

@@ -18,7 +18,7 @@ Reply LogIn(Call& call) {
     if (!Protocol::IsValidName(name)) throw Refusal(400, "A name is 3 to 24 letters, digits, dots and underscores");
     if (password.size() < Protocol::MinPasswordLength) throw Refusal(400, "The password is too short");
     const std::string& address = call.request.address;
-    const Pace::Turn turn = call.site.logIns.Take(address, call.Now());
+    const AddressRate::Turn turn = call.site.logIns.Take(address, call.Now());
     if (turn.wait) throw Refusal(429, "Too many log-ins from your address: try again later", turn.wait);
 
     const std::optional<Profile> known = Accounts::FindByName(call.Db(), name);

@@ -5,8 +5,8 @@
 
 #include "platform/storage/Config.h"
 #include "platform/storage/Database.h"
+#include "server/core/AddressRate.h"
 #include "server/core/Hashers.h"
-#include "server/core/Pace.h"
 
 namespace rz::server {
 
@@ -32,8 +32,8 @@ struct Site {
     // A password's hash takes 16 MiB, so only a few are made at once, on threads of their own.
     Hashers hashers;
     // Per address.
-    Pace logIns;
-    Pace newAccounts;
+    AddressRate logIns;
+    AddressRate newAccounts;
     // The serving program's; null for an operator's command.
     Regions* regions = nullptr;
 

@@ -10,7 +10,7 @@ namespace rz::server {
 // How often each address may do one thing: a bucket of a minute's worth that fills at a steady rate, and each time
 // takes one. An address whose bucket is full again is forgotten, and the table has a ceiling, so that a caller with
 // many addresses cannot grow it: past it, a new address waits. Usable from any thread.
-class Pace {
+class AddressRate {
 public:
     struct Turn {
         // Seconds until the address may come back; 0 when this time was taken.
@@ -19,7 +19,7 @@ public:
         double left = 0;
     };
 
-    explicit Pace(int perMinute, size_t ceiling = 100'000);
+    explicit AddressRate(int perMinute, size_t ceiling = 100'000);
 
     // On the server's clock, in seconds.
     Turn Take(const std::string& address, std::int64_t now);
