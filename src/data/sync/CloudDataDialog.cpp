@@ -13,6 +13,7 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/CloudManagerView.h"
 #include "data/sync/GameVersion.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
@@ -143,6 +144,8 @@ bool CloudDataDialog::ApplyDownload() {
     return Guard([] {
         Settings().Transact([] {
             SyncManager::ins->SaveDownloadedData();
+            // The server settled it as it handed it over, and a backup restored before is replaced by it.
+            RestoredSave::Forget();
             Settings().isFirstSync.Set(false);
         });
     });
