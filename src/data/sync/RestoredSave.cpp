@@ -94,7 +94,7 @@ void Settle(Action then) {
         if (then) then();
         return;
     }
-    if (asking || !SocialManager::IsLoggedIn() || !InternetConnection::InternetStatus()) return;
+    if (asking || !SyncManager::ins || !SocialManager::IsLoggedIn() || !InternetConnection::InternetStatus()) return;
     asking = true;
     // An offer whose answer was lost is unknown to the server until it is asked again, and its gold is in the save.
     PendingRequests::Resend("trades", [then = std::move(then)] {
@@ -109,13 +109,17 @@ void Settle(Action then) {
                               .Repeatable()
                               .WithTokenAndNickname()
                               .WithBody(std::move(*body))
-                              .WhenComplete([](const PhpReply&) { asking = false; })
+                              .WhenError([](int status) {
+                                  asking = false;
+                                  Log::Warning("A restored save could not be settled ({})", status);
+                              })
                               .WhenSuccess([marks, then, asked = SocialManager::PlayerID()](const Json& reply) {
+                                  asking = false;
                                   if (asked != SocialManager::PlayerID()) return;
                                   Take(marks, reply);
                                   if (IsSettled() && then) then();
                               })
-                              .Execute();
+                              .Execute(SyncManager::ins);
         if (!sent) asking = false;
     });
 }
