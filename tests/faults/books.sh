@@ -10,6 +10,7 @@
 #   owed NAME                     the gold of NAME's sales that the server holds until NAME's game takes it
 #   offers_to NAME                the open offers for NAME's cars
 #   sale_tile NAME                which of the cars that NAME's profile shows is the first for sale, from 1, if any
+#   backup NAME KEY               a value of the newest of NAME's backups
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -32,6 +33,16 @@ car_record() { local car; car=$(selected_car "$1"); [[ -n $car ]] && pref "$1" "
 for_sale() { [[ $(car_record "$1") == *'"isHidden":false,"minPrice":'[1-9]* ]]; }
 engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
 pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
+
+backup() {
+    local newest
+    newest=$(find "$work/$1/Backups" -name '*.dat' 2>/dev/null | sort | tail -1)
+    [[ -n $newest ]] || return 0
+    openssl enc -d -aes-256-ecb -nopad -K "$(printf %s 48207391562048571930648215739064 | xxd -p -c 64)" -in "$newest" |
+        python3 -c 'import json, sys
+data = sys.stdin.buffer.read()
+print(json.loads(data[:-data[-1]]).get(sys.argv[1]) or "")' "$2"
+}
 
 server_query() {
     sqlite3 "$work/server/server.db" "$1"

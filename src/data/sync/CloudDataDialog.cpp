@@ -15,6 +15,7 @@
 #include "data/sync/GameVersion.h"
 #include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
@@ -141,13 +142,15 @@ void CloudDataDialog::Download() {
 }
 
 bool CloudDataDialog::ApplyDownload() {
-    return Guard([] {
+    const int before = Settings().Gold.Get();
+    return Guard([before] {
         Settings().Transact([] {
             SyncManager::ins->SaveDownloadedData();
             // The server settled it as it handed it over, and a backup restored before is replaced by it.
             RestoredSave::Forget();
             Settings().isFirstSync.Set(false);
         });
+        Log::Info("The cloud save is restored: gold {} -> {}", before, Settings().Gold.Get());
     });
 }
 
