@@ -9,12 +9,14 @@
 #include "data/settings/ISettingsManager.h"
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/GameVersion.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
 #include "platform/account/SocialNetwork.h"
 #include "platform/device/Device.h"
 #include "platform/json/JsonMapping.h"
+#include "platform/net/Protocol.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/Web.h"
 #include "playtest/Player.h"
@@ -45,9 +47,11 @@ std::string CarsJson(const std::vector<std::string>& garageIDs) {
 using SyncDataSetTest = GameTest;
 
 TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
-    EXPECT_THAT(SyncDataSet::Collect().Write(),
-                testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
-                                      R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
+    EXPECT_THAT(
+        SyncDataSet::Collect().Write(),
+        testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
+                              R"("SALES_STORED":"0","GIFTS_STORED":"0","PRIZES_STORED":"0","BOUGHT_CARS_STORED":"0",)"
+                              R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
 
     const CarData coupe{"Coupe", CarTuningData{.rimsID = 7}, "coupe_1"};
     Settings().SetCarData("coupe_1", coupe);
@@ -55,6 +59,8 @@ TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
     Settings().SimpleGarageCarsList.Set({{"Wagon", "wagon_1"}, {"Lost", "lost_1"}, {"Coupe", "coupe_1"}});
     Settings().Gold.Set(12);
     Settings().HasGift25LvlCar.Set(true);
+    OwedMarks::Set(Protocol::SalesStoredKey, {{4}});
+    OwedMarks::Set(Protocol::BoughtCarsStoredKey, {{9, 2}});
     const std::string json = SyncDataSet::Collect().Write();
     EXPECT_THAT(json, testing::StartsWith(R"({"CAR_GIFT_25_LEVEL":"1","GOLD":"12","LAST_HOPPING":null,"GARAGE_CARS")"));
 
@@ -64,6 +70,9 @@ TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
     EXPECT_TRUE(Settings().GetCarData("coupe_1") == coupe);
     EXPECT_EQ(Settings().Gold.Get(), 12);
     EXPECT_TRUE(Settings().HasGift25LvlCar.Get());
+    // What the set stored comes with it, so that the server owes the game that takes it only the rest.
+    EXPECT_EQ(OwedMarks::Of(Protocol::SalesStoredKey).Highest(), 4);
+    EXPECT_EQ(OwedMarks::Of(Protocol::BoughtCarsStoredKey).Write(), "9,2");
 }
 
 TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
@@ -78,7 +87,13 @@ TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {
     EXPECT_FALSE(Settings().HasGift25LvlCar.Get() || Settings().isAcceptedTerms.Get());
 
     EXPECT_THROW(SetOf({{"GOLD", "9"}, {"GARAGE_CARS", R"([{"GarageID":"c_1"},7])"}}).Apply(), Error);
+    EXPECT_THROW(SetOf({{"GOLD", "9"}, {"SALES_STORED", "3"}, {"GIFTS_STORED", "all"}}).Apply(), Error);
     EXPECT_EQ(Settings().Gold.Get(), 5);
+    EXPECT_EQ(OwedMarks::Of(Protocol::SalesStoredKey).Write(), "0");
+    // An older game's set has no marks, and leaves the device's as they are: nothing it stored is paid again.
+    OwedMarks::Set(Protocol::GiftsStoredKey, {{6}});
+    SetOf({{"GOLD", "5"}}).Apply();
+    EXPECT_EQ(OwedMarks::Of(Protocol::GiftsStoredKey).Highest(), 6);
     EXPECT_THAT(GarageIDs(), ElementsAre("a_1", "b_1"));
 
     // A car with a member of the wrong kind is no broken set: it arrives with that member's default.

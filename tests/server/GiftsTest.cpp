@@ -14,10 +14,26 @@ protected:
                      {std::string(Protocol::DeviceHeader), std::string(device)}},
                     std::string(device));
     }
-    HttpResponse Promo(std::string_view code, std::string_view device, const TestPlayer& player = {}) {
+    HttpResponse Promo(std::string_view code, std::string_view device, const TestPlayer& player = {},
+                       std::optional<std::string> marks = {}) {
         HttpHeaders headers = player.Headers();
         headers[Protocol::DeviceHeader] = device;
+        if (marks) headers[Protocol::StoredHeader] = *marks;
         return Send("CheckPromo", headers, std::string(code));
+    }
+    // As a logged-in player's game asks, with the marks of the gifts that it has stored: the numbers handed out.
+    std::string OwedGifts(std::string_view device, std::string_view key, std::string_view marks,
+                          const TestPlayer& player) {
+        HttpHeaders headers = player.Headers();
+        headers[Protocol::RequestKeyHeader] = key;
+        headers[Protocol::DeviceHeader] = device;
+        headers[Protocol::StoredHeader] = marks;
+        const HttpResponse answer = Send("CheckGifts", headers, std::string(device));
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        std::string numbers;
+        const Json gifts = Json::Parse(answer.body);
+        for (const Json& gift : *gifts.Items()) numbers += std::to_string(gift["number"].Integer().value_or(-1)) + " ";
+        return numbers;
     }
 };
 
@@ -35,6 +51,61 @@ TEST_F(GiftsTest, AGiftGoesToItsDeviceOnceAndALostAnswerIsGivenItAgain) {
     EXPECT_EQ(gifts.Items()->back().Write(), R"({"good":11,"amount":500,"deviceID":"phone","username":""})");
     EXPECT_EQ(Gifts("phone", "p1").body, first.body);
     EXPECT_EQ(Gifts("phone", "p2").body, "[]");
+}
+
+// Taken by a logged-in player's game, a gift is hers, not the device's key's: owed to any device of hers until a
+// request or an uploaded save shows it stored.
+TEST_F(GiftsTest, AGiftTakenByAPlayersDeviceIsOwedToHerUntilHerGameShowsItStored) {
+    Operate({"gift", "phone", "gold", "25"});
+    EXPECT_EQ(OwedGifts("phone", "p1", "0", ana), "1 ");
+    const std::tuple<const char*, const char*, const char*, const char*> asks[] = {
+        {"phone", "p2", "0", "1 "},  // the answer was lost, and the game asks anew
+        {"tablet", "t1", "0", "1 "}, // a new device, with nothing stored
+        {"tablet", "t2", "1", ""},   // stored
+        {"phone", "p3", "0", ""},    // an older device, after the first said it stored it
+    };
+    for (const auto& [device, key, marks, expected] : asks)
+        EXPECT_EQ(OwedGifts(device, key, marks, ana), expected) << key;
+    // Nobody else takes it, and the device's next gift is Ana's second.
+    EXPECT_EQ(Gifts("phone", "guest").body, "[]");
+    EXPECT_EQ(OwedGifts("phone", "p4", "0", bob), "");
+    Operate({"gift", "phone", "gold", "5"});
+    EXPECT_EQ(OwedGifts("phone", "p5", "1", ana), "2 ");
+    UploadGarage(ana, {}, {{"GIFTS_STORED", "2"}});
+    EXPECT_EQ(OwedGifts("tablet", "t3", "0", ana), "");
+}
+
+// A code's prize is owed to the player who used it until her game shows it stored, on whichever device she asks.
+TEST_F(GiftsTest, ACodesPrizeIsOwedToItsPlayerUntilHerGameShowsItStored) {
+    Operate({"promo", "coins", "gold", "5", "9"});
+    Operate({"promo", "cash", "money", "700", "9"});
+    const std::tuple<const char*, TestPlayer, const char*, int, std::int64_t> uses[] = {
+        {"phone", ana, "0", 200, 1},  // used
+        {"phone", ana, "0", 200, 1},  // the answer was lost, and the game asks anew
+        {"tablet", ana, "0", 200, 1}, // a new device, with nothing stored
+        {"tablet", ana, "1", 409, 0}, // stored
+        {"phone", ana, "0", 409, 0},  // an older device, after the first said it stored it
+        {"laptop", bob, "0", 200, 1}, // another player's own use
+        {"laptop", bob, "1,two", 400, 0},
+    };
+    for (const auto& [device, player, marks, status, number] : uses) {
+        const HttpResponse answer = Promo("COINS", device, player, marks);
+        EXPECT_EQ(answer.status, status) << device << " " << marks;
+        if (status == 200) EXPECT_EQ(Json::Parse(answer.body)["number"], Json(number)) << device << " " << marks;
+    }
+    EXPECT_EQ(Operate({"promos"}), "CASH: money 700, uses left: 9\nCOINS: gold 5, uses left: 7");
+
+    ASSERT_EQ(Json::Parse(Promo("CASH", "phone", ana, "1").body)["number"], Json(2));
+    UploadGarage(ana, {}, {{"PRIZES_STORED", "1,2"}});
+    EXPECT_EQ(Promo("CASH", "tablet", ana, "1").status, 409);
+    // An older game is paid for good.
+    EXPECT_EQ(Promo("CASH", "laptop", bob).status, 200);
+    EXPECT_EQ(Promo("CASH", "tablet", bob, "0").status, 409);
+    // A prize shown stored by a request that is turned away stays stored.
+    const TestPlayer cyd = SignUp("Cyd");
+    ASSERT_EQ(Json::Parse(Promo("CASH", "desk", cyd, "0").body)["number"], Json(1));
+    EXPECT_EQ(Promo("CASH", "desk", cyd, "1").status, 409);
+    EXPECT_EQ(Promo("CASH", "phone", cyd, "0").status, 409);
 }
 
 // Whoever is logged in on it, or nobody: a use counts for the phone and for the player.

@@ -30,10 +30,12 @@ protected:
         return {{"MyPlayerID", ana.PlayerID()}, {"OfferID", Deals(buyer, "SentOffers").at(0)["ID"]}};
     }
 
-    // The reply to a request with this key, which the router keeps.
-    Json Keyed(const TestPlayer& player, const char* action, const O& body, const std::string& key) {
+    // The reply to a request with this key, which the router keeps; with the marks of what the game has stored.
+    Json Keyed(const TestPlayer& player, const char* action, const O& body, const std::string& key,
+               std::optional<std::string> marks = {}) {
         HttpHeaders headers = player.Headers();
         headers[Protocol::RequestKeyHeader] = key;
+        if (marks) headers[Protocol::StoredHeader] = *marks;
         const HttpResponse response = Send(action, headers, Json(body).Write());
         EXPECT_EQ(response.status, 200) << action << ": " << response.body;
         return Json::Parse(response.body);
@@ -196,6 +198,87 @@ TEST_F(TradingTest, ASalesPayIsOwedUntilTheSellersGameTakesItOnce) {
     EXPECT_EQ(Keyed(bob, "CheckSoldCars", {}, "take"), Json(Json::Array{}));
 }
 
+// With the game's marks, a sale's pay is owed to the seller, not to a request key, until a request or an uploaded save
+// shows it stored: a lost answer, a new key and another device are all paid, and once it is shown, nobody is.
+TEST_F(TradingTest, ASalesPayIsOwedToTheSellerUntilHerGameShowsItStored) {
+    const O first = Offer(bob), second = Offer(cyd, "wagon");
+    Ask(ana, "OfferSellCar", first);
+    const auto numbers = [](const Json& pays) {
+        std::string listed;
+        for (const Json& pay : *pays.Items()) listed += std::to_string(pay["Number"].Integer().value_or(-1)) + " ";
+        return listed;
+    };
+    const Json pay = Keyed(ana, "CheckSoldCars", {}, "phone-1", "0");
+    EXPECT_EQ(pay.Items()->at(0)["ID"], *first.Find("OfferID"));
+    const std::tuple<const char*, const char*, const char*> asks[] = {
+        {"phone-2", "0", "1 "},  // the answer was lost, and the game asks anew
+        {"tablet-1", "0", "1 "}, // another device, with nothing stored
+        {"phone-3", "1", ""},    // stored
+        {"tablet-2", "0", ""},   // an older device, after the first said it stored it
+        {"phone-1", "0", ""},    // a repeat, with its marks, is done again: a kept reply would pay twice
+    };
+    for (const auto& [key, marks, expected] : asks)
+        EXPECT_EQ(numbers(Keyed(ana, "CheckSoldCars", {}, key, marks)), expected) << key;
+
+    // Shown stored by an uploaded save, it is handed out no more; an older game takes what it is handed for good.
+    AdvanceServerClock(1800);
+    Ask(ana, "OfferSellCar", second);
+    EXPECT_EQ(numbers(Keyed(ana, "CheckSoldCars", {}, "phone-4", "1")), "2 ");
+    UploadGarage(ana, garage, {{"SALES_STORED", "2"}});
+    EXPECT_EQ(numbers(Keyed(ana, "CheckSoldCars", {}, "tablet-3", "0")), "");
+    EXPECT_EQ(Send(
+                  "CheckSoldCars",
+                  [&] {
+                      HttpHeaders headers = ana.Headers();
+                      headers[Protocol::RequestKeyHeader] = "bad";
+                      headers[Protocol::StoredHeader] = "1,two";
+                      return headers;
+                  }(),
+                  "{}")
+                  .status,
+              400);
+}
+
+// A bought car that the buyer's game has not shown stored stays hers to collect, on any device, with its record.
+TEST_F(TradingTest, ABoughtCarIsCollectedOnAnyDeviceUntilHerGameShowsItStored) {
+    const O first = Offer(bob);
+    AdvanceServerClock(300);
+    const O second = Offer(bob, "wagon");
+    Ask(ana, "OfferSellCar", first);
+    AdvanceServerClock(1800);
+    Ask(ana, "OfferSellCar", second);
+    const std::string one = first.Find("OfferID")->Text().value(), two = second.Find("OfferID")->Text().value();
+    const auto toCollect = [&](const std::string& marks) {
+        HttpHeaders headers = bob.Headers();
+        headers[Protocol::StoredHeader] = marks;
+        std::string listed;
+        const HttpResponse deals = Send("GetCarTradeDeals", headers, "{}");
+        EXPECT_EQ(deals.status, 200) << deals.body;
+        const Json lists = Json::Parse(deals.body);
+        for (const Json& sold : *lists["Sold"].Items()) listed += sold["ID"].Text().value_or("") + " ";
+        return listed;
+    };
+    const O getOne{{"MyPlayerID", bob.PlayerID()}, {"OfferID", one}};
+    EXPECT_EQ(Keyed(bob, "GetBoughtCar", getOne, "phone-1", "0"), (O{{"Result", "OK"}}));
+    // The answer lost, or on a new device: listed, its record there, and collected again.
+    EXPECT_EQ(toCollect("0"), two + " " + one + " ");
+    EXPECT_EQ(Ask(bob, "GetOfferCar", getOne), CarRecordJson("coupe"));
+    EXPECT_EQ(Keyed(bob, "GetBoughtCar", getOne, "tablet-1", "0"), (O{{"Result", "OK"}}));
+    // Shown stored, it is gone for good, whoever asks.
+    EXPECT_EQ(toCollect(one), two + " ");
+    EXPECT_EQ(toCollect("0"), two + " ");
+    EXPECT_EQ(StatusOf(bob, "GetOfferCar", getOne), 404);
+    HttpHeaders headers = bob.Headers();
+    headers[Protocol::RequestKeyHeader] = "tablet-2";
+    headers[Protocol::StoredHeader] = "0";
+    EXPECT_EQ(Send("GetBoughtCar", headers, Json(getOne).Write()).status, 409);
+
+    // An uploaded save shows it as well; an older game's collection is for good.
+    Keyed(bob, "GetBoughtCar", {{"MyPlayerID", bob.PlayerID()}, {"OfferID", two}}, "phone-2", one);
+    UploadGarage(bob, {}, {{"BOUGHT_CARS_STORED", one + "," + two}});
+    EXPECT_EQ(toCollect("0"), "");
+}
+
 // A cloud save counts the gold of the offers that its game had paid for. Handed back, it loses the gold of the others,
 // which the server holds: a restore and a cancel must not pay it twice.
 TEST_F(TradingTest, ARestoredSaveHasNoGoldThatAnOfferHolds) {
@@ -252,7 +335,7 @@ TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
                 made_at INTEGER NOT NULL,
                 sold_at INTEGER,
                 record TEXT NOT NULL);
-            DELETE FROM migrations WHERE number = 91;
+            DELETE FROM migrations WHERE number IN (91, 92);
         )");
         const std::string coupe = CarRecordJson("coupe").Write(), wagon = CarRecordJson("wagon").Write();
         db.Execute("INSERT INTO offers VALUES (1, ?, ?, 'coupe', 700, 0, 0, NULL, ?)", bob.id, ana.id, coupe);
@@ -263,9 +346,12 @@ TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
     EXPECT_EQ(Deals(bob, "SentOffers").at(0)["CarData"], (O{{"carID", "Coupe"}, {"GarageID", "coupe"}}));
     EXPECT_EQ(Ask(cyd, "GetOfferCar", O{{"OfferID", "2"}}), CarRecordJson("wagon"));
     Ask(cyd, "GetBoughtCar", O{{"OfferID", "2"}});
+    EXPECT_TRUE(Deals(cyd, "Sold").empty());
     Ask(ana, "OfferSellCar", O{{"OfferID", "1"}});
     EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "take").Items()->front()["ID"], Json("1"));
     EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "take").Items()->size(), 1u);
+    // What was handed out before the update counts as stored.
+    EXPECT_EQ(Keyed(ana, "CheckSoldCars", {}, "marked", "0"), Json(Json::Array{}));
 }
 
 } // namespace

@@ -201,12 +201,14 @@ TEST_F(TradingOverALossyLinkTest, ASaleAndItsCollectionHappenOnceWhateverAnswerI
     trading.GetBoughtCar(trading.completedOffers[0], {});
     RunUntil([&] { return link.Delivered() >= 2; });
     RunFrames(5);
-    EXPECT_EQ(Listed(buyer, "Sold"), 0u);
+    // Collected, but still hers to collect on any device until her game shows it stored.
+    EXPECT_EQ(Listed(buyer, "Sold"), 1u);
     EXPECT_EQ(Cars("Coupe"), 0);
     Load();
     EXPECT_EQ(Cars("Coupe"), 1);
     Load();
     EXPECT_EQ(Cars("Coupe"), 1);
+    EXPECT_EQ(Listed(buyer, "Sold"), 0u);
 }
 
 // The server forgets a key's reply after 90 days: an offer that waited longer is never asked again, as it could be

@@ -43,6 +43,11 @@ public:
 
     PhpRequest& WithTokenAndNickname() { return WithHeaders(PhpClient::TokenAndNickname()); }
     PhpRequest& WithToken() { return WithHeaders(PhpClient::Token()); }
+    // After the identity, which replaces the headers.
+    PhpRequest& WithHeader(std::string_view name, std::string value) {
+        _request.headers[std::string(name)] = std::move(value);
+        return *this;
+    }
 
     // For an action that changes nothing on the server: a request lost on the way is sent again.
     PhpRequest& Repeatable() {

@@ -11,11 +11,13 @@
 #include "data/serialization/SerializeFactory.h"
 #include "data/settings/ISettingsManager.h"
 #include "data/settings/SettingsAssistant.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/RestoredSave.h"
 #include "modes/hopping/LastHoppingData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/json/Json.h"
+#include "platform/net/Protocol.h"
 
 namespace rz {
 namespace {
@@ -27,6 +29,9 @@ constexpr std::string_view gameVersion = "GAME_VERSION";
 // when it hands the set back: the highest id that the game was told of, and the keys of those that had no answer.
 constexpr std::string_view offersPaid = "TRADE_OFFERS_PAID";
 constexpr std::string_view offersWaiting = "TRADE_OFFERS_WAITING";
+// What the set has stored of what the server owes its player: a game that takes the set is owed the rest.
+constexpr std::string_view storedMarks[] = {Protocol::SalesStoredKey, Protocol::GiftsStoredKey,
+                                            Protocol::PrizesStoredKey, Protocol::BoughtCarsStoredKey};
 
 ISettingsManager& Store() {
     return ManagerLocator::Get<ISettingsManager>();
@@ -102,6 +107,7 @@ SyncDataSet SyncDataSet::Collect() {
         if (request.action == "SentBuyCarOffer") waiting.push_back(request.key);
     }
     values[offersWaiting] = Json(std::move(waiting)).Write();
+    for (const std::string_view kind : storedMarks) values[kind] = OwedMarks::Of(kind).Write();
     values[lastCloudSync] = std::to_string(Calendar::Now().ticks);
     values[gameVersion] = Version::Game;
     return set;
@@ -151,6 +157,15 @@ SimpleUserData SyncDataSet::Summarise(SimpleUserData summary) const {
 
 void SyncDataSet::Apply() const {
     const auto cars = CarsOf(*this);
+    // A set of an older game has none, and leaves the device's: nothing that it stored is paid again.
+    std::vector<std::pair<std::string_view, StoredMarks>> owed;
+    for (const std::string_view kind : storedMarks) {
+        const auto text = GetValue(kind);
+        if (!text) continue;
+        auto marks = StoredMarks::Parse(*text);
+        if (!marks) throw Error("{} is not a list of numbers", kind);
+        owed.emplace_back(kind, std::move(*marks));
+    }
     Store().Transact([&] {
         for (const std::string_view key : SettingsAssistant::SyncStringKeys()) {
             if (const auto text = GetValue(key)) Store().Set(key, *text);
@@ -162,6 +177,7 @@ void SyncDataSet::Apply() const {
             if (const auto number = NumberOf<int>(*this, key)) Store().Set(key, *number);
         }
         if (const auto paid = NumberOf<int>(*this, offersPaid)) Store().Set(offersPaid, *paid);
+        for (const auto& [kind, marks] : owed) OwedMarks::Set(kind, marks);
         if (cars) ReplaceGarage(*cars);
     });
 }

@@ -1,7 +1,9 @@
 #include "economy/gifts/GiftsManager.h"
 
 #include "app/UIManager.h"
+#include "backend/account/SocialManager.h"
 #include "backend/client/PendingRequests.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/Gift.h"
 #include "economy/gifts/Prizes.h"
@@ -19,14 +21,23 @@ namespace {
 
 constexpr std::string_view giftsList = "gifts", giftsSubject = "gifts";
 
-const PendingRequests::Settles giftsTaken{"CheckGifts", [](PendingRequests::Settlement& settled) {
-                                              if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
-                                              const auto gifts =
-                                                  settled.Read(&FromCompleteJson<std::vector<Gift>>, "gifts");
-                                              if (!gifts) return false;
-                                              for (const Gift& gift : *gifts) GiftsManager::Pay(gift);
-                                              return true;
-                                          }};
+// A logged-in player's gifts are numbered, and the highest that is stored is marked with them: one that the marks
+// show, handed again to a reply that was lost or to another device, is not paid twice.
+const PendingRequests::Settles giftsTaken{
+    "CheckGifts", [](PendingRequests::Settlement& settled) {
+        if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
+        const auto gifts = settled.Read(&FromCompleteJson<std::vector<Gift>>, "gifts");
+        if (!gifts) return false;
+        std::int64_t stored = OwedMarks::Of(Protocol::GiftsStoredKey).Highest();
+        for (size_t i = 0; i < gifts->size(); ++i) {
+            const std::int64_t number = OwedMarks::NumberAt(*settled.reply.RawData, i, "number");
+            if (number > 0 && number <= stored) continue;
+            stored = std::max(stored, number);
+            GiftsManager::Pay((*gifts)[i]);
+        }
+        OwedMarks::Set(Protocol::GiftsStoredKey, {{stored}});
+        return true;
+    }};
 
 } // namespace
 
@@ -39,10 +50,12 @@ void GiftsManager::OnCreate() {
 void GiftsManager::CheckGifts() {
     // One ask at a time: the one that waits is asked again, and gets the same gifts.
     if (PendingRequests::IsWaiting(giftsSubject)) return PendingRequests::Resend(giftsList);
-    // The device owns the request's key, for a guest too.
+    // The device owns a guest's key; a logged-in player's gifts become hers, owed to any of her devices until stored.
+    HttpHeaders identity = SocialManager::IsLoggedIn() ? PhpClient::Token() : HttpHeaders();
+    identity[std::string(Protocol::DeviceHeader)] = Device::UniqueIdentifier();
     PendingRequests::Start({.action = "CheckGifts",
                             .body = Device::UniqueIdentifier(),
-                            .identity = {{std::string(Protocol::DeviceHeader), Device::UniqueIdentifier()}},
+                            .identity = OwedMarks::With(std::move(identity), Protocol::GiftsStoredKey),
                             .list = std::string(giftsList),
                             .subject = std::string(giftsSubject)});
 }

@@ -6,6 +6,7 @@
 #include "app/UIManager.h"
 #include "backend/client/PendingRequests.h"
 #include "backend/connectivity/InternetConnection.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/Gift.h"
 #include "economy/gifts/Prizes.h"
@@ -38,7 +39,7 @@ std::string TransactionOf(const PromoCode& promo) {
 HttpHeaders Identity() {
     HttpHeaders identity = PhpClient::Token();
     identity[Protocol::DeviceHeader] = Device::UniqueIdentifier();
-    return identity;
+    return OwedMarks::With(std::move(identity), Protocol::PrizesStoredKey);
 }
 
 // A car that this game has no model for can never be built: its use goes back to the server, and once the server
@@ -73,12 +74,15 @@ const PendingRequests::Settles useReturned{
         return true;
     }};
 
-// A code's use is paid where it is claimed: a car only once it is built, so a kill before then asks again.
+// A code's use is paid where it is claimed: a car only once it is built, so a kill before then asks again. A logged-in
+// player's prize has a number, marked as stored where it is claimed: one that the marks show is not paid twice.
 const PendingRequests::Settles codeUsed{
     "CheckPromo", [](PendingRequests::Settlement& settled) {
         if (!settled.reply.IsSuccess()) return true;
         const auto promo = settled.Read(&FromCompleteJson<PromoCode>, "code");
         if (!promo) return false;
+        const std::int64_t number = Json::Parse(*settled.reply.RawData)["number"].Integer().value_or(0);
+        if (number > 0 && OwedMarks::Of(Protocol::PrizesStoredKey).Shows(number)) return true;
         using enum CurrencyItemID;
         const CurrencyItemID paid[] = {GOLD_CURRENCY_ITEM_ID, MONEY_CURRENCY_ITEM_ID, EXPERIENCE, CAR_ITEM};
         if (promo->amount <= 0 || std::ranges::count(paid, promo->good) == 0) return true;
@@ -88,9 +92,17 @@ const PendingRequests::Settles codeUsed{
             SyncManager::ins->UploadTransaction(TransactionOf(promo),
                                                 promo.good == CurrencyItemID::CAR_ITEM ? 1 : promo.amount);
         };
-        Prizes::Give(
-            promo->good, promo->extra, promo->amount, report, {}, [key] { return PendingRequests::Claim(key); },
-            [key, promo = *promo] { GiveBack(key, promo); });
+        const auto claim = [key, number] {
+            if (!PendingRequests::Claim(key)) return false;
+            if (number > 0) {
+                StoredMarks stored = OwedMarks::Of(Protocol::PrizesStoredKey);
+                stored.Add(number);
+                OwedMarks::Set(Protocol::PrizesStoredKey, stored);
+            }
+            return true;
+        };
+        Prizes::Give(promo->good, promo->extra, promo->amount, report, {}, claim,
+                     [key, promo = *promo] { GiveBack(key, promo); });
         return true;
     }};
 

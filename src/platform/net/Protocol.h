@@ -24,6 +24,16 @@ inline constexpr size_t MaxRequestKeyLength = 64;
 inline constexpr int KeptReplyDays = 90;
 // The device's own identifier, where a player may be a guest.
 inline constexpr std::string_view DeviceHeader = "X-DEVICE-ID";
+// With a request that hands out what the server owes a player, the marks of that kind that the game has stored
+// (StoredMarks). The server hands out whatever they do not show, to any device of the player, until a request or an
+// uploaded save shows it stored. A game that sends none takes what it is handed for good.
+inline constexpr std::string_view StoredHeader = "X-STORED";
+// The same marks in a save, so that a game that takes the save knows what it holds: the highest number of a sale's pay
+// and of a gift, which are stored in order, and the numbers of codes' prizes and the ids of bought cars' offers.
+inline constexpr std::string_view SalesStoredKey = "SALES_STORED";
+inline constexpr std::string_view GiftsStoredKey = "GIFTS_STORED";
+inline constexpr std::string_view PrizesStoredKey = "PRIZES_STORED";
+inline constexpr std::string_view BoughtCarsStoredKey = "BOUGHT_CARS_STORED";
 
 inline constexpr size_t MinPasswordLength = 6;
 inline constexpr size_t MaxPasswordLength = 256;

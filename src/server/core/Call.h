@@ -54,6 +54,10 @@ struct Endpoint {
     // Gold, money, experience, a car, an offer, a gift or a code's use: the router keeps the reply to a request key
     // of such an act, and only of such an act.
     bool movesValue = false;
+    // Hands out what the server owes the player. With the game's marks a repeat is done again, not answered as the
+    // first time: it hands out only what the marks do not show, and a kept reply could pay again what another of
+    // her devices has stored since.
+    bool owed = false;
 
     std::string UrlPath() const;
     // In bytes.

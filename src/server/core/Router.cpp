@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Protocol.h"
 #include "server/accounts/Accounts.h"
+#include "server/core/Owed.h"
 #include "server/core/RequestKeys.h"
 #include "server/operator/OperatorKey.h"
 
@@ -66,11 +67,13 @@ Reply Router::Answer(const Request& request) const {
         Call call(_site, request);
         const Endpoint& endpoint = Admit(call);
         if (std::optional<RequestKeys::Ticket> ticket = endpoint.movesValue ? RequestKeys::Of(call) : std::nullopt) {
-            if (std::optional<Reply> reply = RequestKeys::Find(call, *ticket)) return *std::move(reply);
-            // Refused here, nothing was done, and nothing is kept.
-            RequestKeys::Admit(call, *ticket);
             call.key = ticket->key;
-            kept = std::move(ticket);
+            if (!endpoint.owed || !Owed::Sent(call)) {
+                if (std::optional<Reply> reply = RequestKeys::Find(call, *ticket)) return *std::move(reply);
+                // Refused here, nothing was done, and nothing is kept.
+                RequestKeys::Admit(call, *ticket);
+                kept = std::move(ticket);
+            }
         }
         Reply reply = endpoint.run(call);
         if (kept) RequestKeys::Keep(call, *kept, reply);

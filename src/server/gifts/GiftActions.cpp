@@ -5,6 +5,7 @@
 #include "platform/net/Protocol.h"
 #include "server/catalogue/Dealer.h"
 #include "server/core/Call.h"
+#include "server/core/Owed.h"
 #include "server/gifts/Gifts.h"
 #include "server/operator/Command.h"
 
@@ -24,11 +25,25 @@ constexpr Kind kinds[] = {{"gold", CurrencyItemID::GOLD_CURRENCY_ITEM_ID},
                           {"experience", CurrencyItemID::EXPERIENCE},
                           {"car", CurrencyItemID::CAR_ITEM}};
 
-// Both bodies are plain text. Taking the gifts hands them out for good, so only a request with a key may: a lost
-// answer is then asked for again and given the same gifts.
+// What is owed, with the number that the game marks as stored.
+template <class Value>
+Json Numbered(const Value& value, std::int64_t number) {
+    Json json = ToJson(value);
+    (*json.Members())["number"] = number;
+    return json;
+}
+
+// Both bodies are plain text. Only a request with a key may take the gifts: a lost answer is then asked for again and
+// given the same gifts. A guest's, or an older game's, are handed out for good; a logged-in game's marks make them
+// the player's, owed to any of her devices until her game has stored them.
 Reply CheckGifts(Call& call) {
     if (!call.key) throw Refusal(400, "Gifts are taken with a request key");
-    return ToJson(Gifts::Take(call.Db(), call.request.body));
+    const std::optional<StoredMarks> marks = Owed::Sent(call);
+    if (!marks) return ToJson(Gifts::Take(call.Db(), call.request.body));
+    Json::Array gifts;
+    for (const auto& gift : Gifts::TakeOwed(call.Db(), call.request.body, *call.caller, *marks))
+        gifts.push_back(Numbered(gift.value, gift.number));
+    return gifts;
 }
 
 // Who may guess: the device, and the address it comes from.
@@ -58,12 +73,23 @@ Reply CheckPromo(Call& call) {
     }
     const std::vector<std::string> users = UsersOf(call);
     const std::string& code = call.request.body;
-    if (Gifts::HasUsed(call.Db(), code, users)) throw Refusal(409, "You have used this code");
-    const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, users);
+    // A use whose prize the player's game has not stored is paid again, to whichever of her devices asks.
+    const std::optional<StoredMarks> marks = Owed::Sent(call);
+    if (marks) {
+        Gifts::PrizesStored(call.Db(), *call.caller, *marks);
+        if (const auto owed = Gifts::OwedPrize(call.Db(), code, *call.caller))
+            return Numbered(owed->value, owed->number);
+    }
+    if (Gifts::HasUsed(call.Db(), code, users)) {
+        if (marks) return Owed::Refused(409, "You have used this code");
+        throw Refusal(409, "You have used this code");
+    }
+    std::int64_t number = 0;
+    const std::optional<PromoCode> found = Gifts::UseCode(call.Db(), code, users, marks ? *call.caller : 0, &number);
     // One made before its model left the dealer would burn a use on a car that the game cannot build.
     if (found && found->good == CurrencyItemID::CAR_ITEM && !DealerHas(call, found->extra))
         throw Refusal(404, "The code's car is not sold");
-    if (found) return ToJson(*found);
+    if (found) return marks ? Numbered(*found, number) : ToJson(*found);
     // Not a refusal, which would undo the count.
     for (const std::string& sender : senders) Gifts::Miss(call.Db(), sender, now);
     Reply reply = Json::Object{{"error", "The code is unknown or spent"}};
@@ -84,8 +110,8 @@ Reply ReturnPromo(Call& call) {
 }
 
 const Register<Endpoint> actions{
-    {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true},
-    {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true},
+    {.name = "CheckGifts", .access = Access::Anyone, .run = CheckGifts, .movesValue = true, .owed = true},
+    {.name = "CheckPromo", .access = Access::Anyone, .run = CheckPromo, .movesValue = true, .owed = true},
     {.name = "ReturnPromo", .access = Access::Anyone, .run = ReturnPromo, .movesValue = true},
 };
 

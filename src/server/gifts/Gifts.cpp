@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/json/JsonMapping.h"
 #include "server/core/Migration.h"
 
 namespace rz::server::Gifts {
@@ -34,10 +35,37 @@ const Register<Migration> schema{{100, R"(
         sender TEXT NOT NULL,
         at INTEGER NOT NULL);
     CREATE INDEX promo_misses_by_sender ON promo_misses (sender, at);
+)"},
+                                 // A gift that a logged-in player's device takes, and a code's prize, are owed to
+                                 // the player until her game is known to have stored them; each has a number of hers,
+                                 // counted in `owed_numbers`. Uses made before were paid for good.
+                                 {114, R"(
+    ALTER TABLE gifts ADD COLUMN player INTEGER;
+    ALTER TABLE gifts ADD COLUMN number INTEGER;
+    CREATE INDEX gifts_by_player ON gifts (player, number);
+    ALTER TABLE promo_uses ADD COLUMN number INTEGER;
+    ALTER TABLE promo_uses ADD COLUMN prize TEXT;
+    CREATE TABLE owed_numbers (
+        player INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        last INTEGER NOT NULL,
+        PRIMARY KEY (player, kind));
 )"}};
 
 // Long enough for any window that counts them.
 constexpr std::int64_t missesKeptSeconds = 3600;
+
+// Rows are removed once stored, so the count is kept apart: a number is never given twice.
+std::int64_t NextNumber(Database& db, UserId player, std::string_view kind) {
+    return db
+        .QueryOne("INSERT INTO owed_numbers VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET last = last + 1 RETURNING last",
+                  player, kind)
+        ->Integer(0);
+}
+
+std::string PlayerUser(UserId player) {
+    return fmt::format("player {}", player);
+}
 
 PromoCode CodeOf(const SqlRow& row) {
     return {.good = static_cast<CurrencyItemID>(row.Int(1)),
@@ -62,6 +90,25 @@ std::vector<Gift> Take(Database& db, std::string_view deviceID) {
     return gifts;
 }
 
+std::vector<Owed<Gift>> TakeOwed(Database& db, std::string_view deviceID, UserId player, const StoredMarks& marks) {
+    GiftsStored(db, player, marks.Highest());
+    for (const SqlRow& row :
+         db.Query("SELECT id FROM gifts WHERE device = ? AND player IS NULL ORDER BY id", deviceID)) {
+        db.Execute("UPDATE gifts SET player = ?, number = ? WHERE id = ?", player, NextNumber(db, player, "gift"),
+                   row.Integer(0));
+    }
+    std::vector<Owed<Gift>> gifts;
+    for (const SqlRow& row :
+         db.Query("SELECT good, amount, device, number FROM gifts WHERE player = ? ORDER BY number", player)) {
+        gifts.push_back({{static_cast<CurrencyItemID>(row.Int(0)), row.Int(1), row.Text(2)}, row.Integer(3)});
+    }
+    return gifts;
+}
+
+void GiftsStored(Database& db, UserId player, std::int64_t highest) {
+    db.Execute("DELETE FROM gifts WHERE player = ? AND number <= ?", player, highest);
+}
+
 void AddCode(Database& db, const PromoCode& code) {
     db.Execute("INSERT OR REPLACE INTO promo_codes VALUES (?, ?, ?, ?, ?)", code.promocode, code.good, code.extra,
                code.amount, code.count);
@@ -78,13 +125,36 @@ bool HasUsed(Database& db, std::string_view code, std::span<const std::string> u
     });
 }
 
-std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users) {
+std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<const std::string> users, UserId owedTo,
+                                 std::int64_t* number) {
     if (HasUsed(db, code, users)) return std::nullopt;
     const auto row = db.QueryOne(
         "UPDATE promo_codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING *", code);
     if (!row) return std::nullopt;
-    for (const std::string& user : users) db.Execute("INSERT INTO promo_uses VALUES (?, ?)", code, user);
-    return CodeOf(*row);
+    const PromoCode used = CodeOf(*row);
+    for (const std::string& user : users) db.Execute("INSERT INTO promo_uses (code, user) VALUES (?, ?)", code, user);
+    if (owedTo != 0) {
+        const std::int64_t owed = NextNumber(db, owedTo, "prize");
+        db.Execute("UPDATE promo_uses SET number = ?, prize = ? WHERE code = ? AND user = ?", owed,
+                   ToJson(used).Write(), code, PlayerUser(owedTo));
+        if (number) *number = owed;
+    }
+    return used;
+}
+
+std::optional<Owed<PromoCode>> OwedPrize(Database& db, std::string_view code, UserId player) {
+    const auto row =
+        db.QueryOne("SELECT number, prize FROM promo_uses WHERE code = ? AND user = ? AND prize IS NOT NULL", code,
+                    PlayerUser(player));
+    if (!row) return std::nullopt;
+    const auto prize = FromJson<PromoCode>(Json::Parse(row->Text(1)));
+    return prize ? std::optional<Owed<PromoCode>>({*prize, row->Integer(0)}) : std::nullopt;
+}
+
+void PrizesStored(Database& db, UserId player, const StoredMarks& marks) {
+    for (const std::int64_t number : marks.numbers) {
+        db.Execute("UPDATE promo_uses SET prize = NULL WHERE user = ? AND number = ?", PlayerUser(player), number);
+    }
 }
 
 std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::span<const std::string> users) {

@@ -1,18 +1,34 @@
 #include "platform/core/Text.h"
 #include "platform/net/Protocol.h"
 #include "server/core/Call.h"
+#include "server/core/Owed.h"
+#include "server/gifts/Gifts.h"
 #include "server/operator/Command.h"
 #include "server/saves/Saves.h"
 #include "server/trading/CloudRestore.h"
+#include "server/trading/Offers.h"
 
 namespace rz::server {
 namespace {
+
+// What an uploaded save shows stored is the player's for good: no other device of hers is handed it again.
+void RecordStored(Call& call, const Json& set) {
+    Database& db = call.Db();
+    const UserId player = call.Player();
+    if (const auto sales = Owed::InSave(set, Protocol::SalesStoredKey))
+        Offers::SalesStored(db, player, sales->Highest());
+    if (const auto cars = Owed::InSave(set, Protocol::BoughtCarsStoredKey)) Offers::CarsStored(db, player, *cars);
+    if (const auto gifts = Owed::InSave(set, Protocol::GiftsStoredKey))
+        Gifts::GiftsStored(db, player, gifts->Highest());
+    if (const auto prizes = Owed::InSave(set, Protocol::PrizesStoredKey)) Gifts::PrizesStored(db, player, *prizes);
+}
 
 Reply UploadUserData(Call& call) {
     // Nobody else should wait while a large set is read.
     call.Commit();
     const Save save = Save::FromSet(call.Body());
     Saves::Store(call.Db(), call.Player(), save, call.Now());
+    RecordStored(call, call.Body());
     return Done();
 }
 

@@ -30,18 +30,29 @@ const Register<Migration> schema{{90, R"(
     ALTER TABLE offers ADD COLUMN seller_paid INTEGER NOT NULL DEFAULT 1;
     UPDATE offers SET car_id = coalesce(json_extract(record, '$.carID'), '') WHERE json_valid(record);
     UPDATE offers SET record = '' WHERE state IN (0, 1);
+)"},
+                                 // A sale's pay and a bought car are owed to the player until her game is known to
+                                 // have stored them. What was handed out before counts as stored.
+                                 {92, R"(
+    ALTER TABLE offers ADD COLUMN sale_number INTEGER;
+    ALTER TABLE offers ADD COLUMN buyer_stored INTEGER NOT NULL DEFAULT 1;
+    UPDATE offers SET sale_number = (SELECT count(*) FROM offers AS o
+                                     WHERE o.seller = offers.seller AND o.state >= 2 AND o.id <= offers.id)
+        WHERE state >= 2;
+    CREATE INDEX offers_by_sale ON offers (seller, sale_number);
 )"}};
 
 template <class... Args>
 std::vector<Offer> Where(Database& db, const char* condition, const Args&... args) {
     std::vector<Offer> offers;
     for (const SqlRow& row :
-         db.Query(std::string("SELECT id, buyer, seller, garage_id, car_id, price, state, coalesce(request_key, '') "
+         db.Query(std::string("SELECT id, buyer, seller, garage_id, car_id, price, state, coalesce(request_key, ''), "
+                              "buyer_stored "
                               "FROM offers WHERE ") +
                       condition,
                   args...)) {
         offers.push_back({row.Integer(0), row.Integer(1), row.Integer(2), row.Text(3), row.Text(4), row.Integer(5),
-                          static_cast<OfferState>(row.Int(6)), row.Text(7)});
+                          static_cast<OfferState>(row.Int(6)), row.Text(7), row.Int(8) != 0});
     }
     return offers;
 }
@@ -67,7 +78,7 @@ std::vector<Offer> To(Database& db, UserId seller, int most) {
 }
 
 std::vector<Offer> From(Database& db, UserId buyer) {
-    return Where(db, "buyer = ? AND state <> ? ORDER BY id DESC", buyer, OfferState::Collected);
+    return Where(db, "buyer = ? AND (state <> ? OR NOT buyer_stored) ORDER BY id DESC", buyer, OfferState::Collected);
 }
 
 void Remove(Database& db, std::int64_t id) {
@@ -79,30 +90,63 @@ void Decline(Database& db, std::int64_t id) {
 }
 
 void Sell(Database& db, const Offer& offer, std::string_view record, std::int64_t now) {
-    db.Execute("UPDATE offers SET state = ?, sold_at = ?, record = ?, seller_paid = 0 WHERE id = ?", OfferState::Sold,
-               now, record, offer.id);
+    db.Execute(
+        "UPDATE offers SET state = ?, sold_at = ?, record = ?, seller_paid = 0, sale_number = "
+        "(SELECT coalesce(max(sale_number), 0) + 1 FROM offers WHERE seller = ?) WHERE id = ?",
+        OfferState::Sold, now, record, offer.seller, offer.id);
     db.Execute("UPDATE offers SET state = ? WHERE seller = ? AND garage_id = ? AND state = ?", OfferState::Declined,
                offer.seller, offer.garageId, OfferState::Open);
 }
 
 std::optional<std::string> SoldRecord(Database& db, std::int64_t id) {
-    const auto row = db.QueryOne("SELECT record FROM offers WHERE id = ? AND state = ?", id, OfferState::Sold);
+    const auto row =
+        db.QueryOne("SELECT record FROM offers WHERE id = ? AND (state = ? OR (state = ? AND NOT buyer_stored))", id,
+                    OfferState::Sold, OfferState::Collected);
     return row ? std::optional(row->Text(0)) : std::nullopt;
 }
 
-void Collect(Database& db, std::int64_t id) {
-    db.Execute("UPDATE offers SET state = ?, record = '' WHERE id = ?", OfferState::Collected, id);
+void Collect(Database& db, std::int64_t id, bool owed) {
+    db.Execute(
+        "UPDATE offers SET state = ?, buyer_stored = ?, record = CASE WHEN ? THEN record ELSE '' END "
+        "WHERE id = ?",
+        OfferState::Collected, owed ? 0 : 1, owed ? 1 : 0, id);
 }
 
-std::vector<SalePay> TakePay(Database& db, UserId seller) {
-    std::vector<SalePay> pays;
-    for (const SqlRow& row : db.Query("UPDATE offers SET seller_paid = 1 WHERE seller = ? AND NOT seller_paid "
-                                      "RETURNING id, price, car_id",
-                                      seller)) {
-        pays.push_back({row.Integer(0), row.Integer(1), row.Text(2)});
+void CarsStored(Database& db, UserId buyer, const StoredMarks& marks) {
+    for (const std::int64_t id : marks.numbers) {
+        db.Execute(
+            "UPDATE offers SET buyer_stored = 1, record = '' WHERE id = ? AND buyer = ? AND state = ? "
+            "AND NOT buyer_stored",
+            id, buyer, OfferState::Collected);
     }
-    std::ranges::sort(pays, {}, &SalePay::offer);
+}
+
+std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<StoredMarks>& marks) {
+    std::vector<SalePay> pays;
+    const auto read = [&](const SqlRow& row) {
+        pays.push_back({row.Integer(0), row.Integer(1), row.Text(2), row.Integer(3)});
+    };
+    if (!marks) {
+        for (const SqlRow& row : db.Query("UPDATE offers SET seller_paid = 1 WHERE seller = ? AND NOT seller_paid "
+                                          "RETURNING id, price, car_id, sale_number",
+                                          seller)) {
+            read(row);
+        }
+    } else {
+        SalesStored(db, seller, marks->Highest());
+        for (const SqlRow& row : db.Query("SELECT id, price, car_id, sale_number FROM offers "
+                                          "WHERE seller = ? AND NOT seller_paid",
+                                          seller)) {
+            read(row);
+        }
+    }
+    std::ranges::sort(pays, {}, &SalePay::number);
     return pays;
+}
+
+void SalesStored(Database& db, UserId seller, std::int64_t highest) {
+    db.Execute("UPDATE offers SET seller_paid = 1 WHERE seller = ? AND NOT seller_paid AND sale_number <= ?", seller,
+               highest);
 }
 
 std::int64_t LastOffer(Database& db, UserId buyer) {

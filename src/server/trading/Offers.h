@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/StoredMarks.h"
 #include "server/core/Site.h"
 
 namespace rz::server {
@@ -20,6 +21,8 @@ struct Offer {
     OfferState state = OfferState::Open;
     // The key of the request that made it, if it had one.
     std::string requestKey;
+    // Collected, whether the buyer's game is known to have stored the car; until then its record is kept for her.
+    bool buyerStored = true;
 };
 
 // A sale whose gold the seller's game has not taken yet.
@@ -27,6 +30,8 @@ struct SalePay {
     std::int64_t offer = 0;
     std::int64_t price = 0;
     std::string carId;
+    // Counts the seller's sales, in the order they were made.
+    std::int64_t number = 0;
 };
 
 // The table `offers`. Times are Unix seconds, 0 for never.
@@ -37,18 +42,24 @@ std::int64_t Add(Database& db, const Offer& offer, std::int64_t now);
 std::optional<Offer> Find(Database& db, std::int64_t id);
 // The best of those that are open.
 std::vector<Offer> To(Database& db, UserId seller, int most);
-// All that are not collected, newest first.
+// All but those collected and stored by the buyer's game, newest first.
 std::vector<Offer> From(Database& db, UserId buyer);
 
 void Remove(Database& db, std::int64_t id);
 void Decline(Database& db, std::int64_t id);
 // Declines every other offer for that car. The car's record moves to the offer, for its buyer.
 void Sell(Database& db, const Offer& offer, std::string_view record, std::int64_t now);
-// The record of a sold car, until it is collected.
+// The record of a sold car, until the buyer's game has stored it.
 std::optional<std::string> SoldRecord(Database& db, std::int64_t id);
-void Collect(Database& db, std::int64_t id);
-// The sales that the seller has not been paid for, which count as paid from now on.
-std::vector<SalePay> TakePay(Database& db, UserId seller);
+// `owed`, the car stays the buyer's to collect on any device until her game is known to have stored it.
+void Collect(Database& db, std::int64_t id, bool owed);
+// The cars collected by the buyer whose offers the marks show are stored: they are hers for good.
+void CarsStored(Database& db, UserId buyer, const StoredMarks& marks);
+// The sales whose pay the seller's game may not have stored: with the marks of a game, those above their highest and
+// not yet shown stored; without, all that were never handed out, which count as stored from now on.
+std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<StoredMarks>& marks);
+// Those up to `highest` are stored for good.
+void SalesStored(Database& db, UserId seller, std::int64_t highest);
 
 // One that was cancelled does not count.
 std::int64_t LastOffer(Database& db, UserId buyer);

@@ -2,6 +2,7 @@
 
 #include "server/bans/Bans.h"
 #include "server/core/Limits.h"
+#include "server/core/Owed.h"
 #include "server/profiles/Names.h"
 #include "server/saves/Saves.h"
 #include "server/trading/Offers.h"
@@ -82,8 +83,15 @@ Reply SentBuyCarOffer(Call& call) {
     return Json::Object{{"Result", "OK"}, {"ID", std::to_string(id)}};
 }
 
-// What a row of the deals shows; the car itself is read with "GetOfferCar" when the row is chosen.
+// A car collected but not yet stored by the buyer's game is hers to collect again, on any device.
+bool IsToCollect(const Offer& offer) {
+    return offer.state == OfferState::Sold || (offer.state == OfferState::Collected && !offer.buyerStored);
+}
+
+// What a row of the deals shows; the car itself is read with "GetOfferCar" when the row is chosen. The marks of the
+// bought cars that the game has stored come with it.
 Reply GetCarTradeDeals(Call& call) {
+    if (const auto marks = Owed::Sent(call)) Offers::CarsStored(call.Db(), call.Player(), *marks);
     const auto entry = [](const Offer& offer, UserId other) {
         return Json::Object{{"ID", std::to_string(offer.id)},
                             {"PlayerID", Accounts::PlayerID(other)},
@@ -95,8 +103,7 @@ Reply GetCarTradeDeals(Call& call) {
     const std::vector<Offer> outgoing = Offers::From(call.Db(), call.Player());
     Json::Array received, sent, sold;
     for (const Offer& offer : incoming) received.push_back(entry(offer, offer.buyer));
-    for (const Offer& offer : outgoing)
-        (offer.state == OfferState::Sold ? sold : sent).push_back(entry(offer, offer.seller));
+    for (const Offer& offer : outgoing) (IsToCollect(offer) ? sold : sent).push_back(entry(offer, offer.seller));
     return Json::Object{{"ReceivedOffers", received}, {"SentOffers", sent}, {"Sold", sold}};
 }
 
@@ -127,7 +134,7 @@ Reply GetOfferCar(Call& call) {
     if (!offer || (offer->buyer != call.Player() && offer->seller != call.Player()))
         throw Refusal(403, "That is no offer of yours");
     std::optional<std::string> record;
-    if (offer->state == OfferState::Sold) {
+    if (IsToCollect(*offer)) {
         if (offer->buyer == call.Player()) record = Offers::SoldRecord(call.Db(), offer->id);
     } else if (offer->state != OfferState::Collected) {
         record = Saves::CarRecord(call.Db(), offer->seller, offer->garageId);
@@ -136,20 +143,28 @@ Reply GetOfferCar(Call& call) {
     return Reply::Raw(std::move(*record));
 }
 
-// Taking the pay hands it out for good, so only a request with a key may: a lost answer is then asked for again and
-// given the same pay. A seller whose game lost everything is paid by her next game.
+// Only a request with a key may take the pay: a lost answer is then asked for again and given the same pay. With the
+// game's marks, the pay is handed to any device of the seller until her game is known to have stored it, so a game
+// that lost everything is paid by her next; each pay's "Number" is what the game marks as stored.
 Reply CheckSoldCars(Call& call) {
     if (!call.key) throw Refusal(400, "A sale's pay is taken with a request key");
+    const std::optional<StoredMarks> marks = Owed::Sent(call);
     Json::Array pays;
-    for (const SalePay& pay : Offers::TakePay(call.Db(), call.Player())) {
-        pays.push_back(
-            Json::Object{{"ID", std::to_string(pay.offer)}, {"carID", pay.carId}, {"OfferPrice", pay.price}});
+    for (const SalePay& pay : Offers::TakePay(call.Db(), call.Player(), marks)) {
+        Json::Object entry{{"ID", std::to_string(pay.offer)}, {"carID", pay.carId}, {"OfferPrice", pay.price}};
+        if (marks) entry["Number"] = pay.number;
+        pays.push_back(std::move(entry));
     }
     return pays;
 }
 
+// Collected again, until the game's marks show the car stored: a device that lost the answer, or a new one, gets it.
 Reply GetBoughtCar(Call& call) {
-    Offers::Collect(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Sold}).id);
+    const std::optional<StoredMarks> marks = Owed::Sent(call);
+    if (marks) Offers::CarsStored(call.Db(), call.Player(), *marks);
+    const Offer offer = OwnOffer(call, &Offer::buyer, {OfferState::Sold, OfferState::Collected});
+    if (!IsToCollect(offer)) return Owed::Refused(409, "That offer has moved on");
+    Offers::Collect(call.Db(), offer.id, marks.has_value());
     return Result();
 }
 
@@ -170,9 +185,9 @@ const Register<Endpoint> actions{
     {.name = "OfferSellCar", .access = Access::Player, .run = OfferSellCar, .movesValue = true},
     {"DeleteOffer", Access::Player, DeleteOffer},
     {.name = "CancelOffer", .access = Access::Player, .run = CancelOffer, .movesValue = true},
-    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true},
+    {.name = "GetBoughtCar", .access = Access::Player, .run = GetBoughtCar, .movesValue = true, .owed = true},
     {"GetOfferCar", Access::Player, GetOfferCar},
-    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true},
+    {.name = "CheckSoldCars", .access = Access::Player, .run = CheckSoldCars, .movesValue = true, .owed = true},
 };
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "backend/client/PhpRequest.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "economy/wallet/CurrencyItemID.h"
 #include "economy/wallet/ICreditsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/net/Protocol.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/translation/Translation.h"
 #include "social/profiles/UserProfileDialog.h"
@@ -96,19 +98,29 @@ const PendingRequests::Settles carSold{
         RemoveOffer(&CarTradingManager::inboxOffers, context["ID"].Text().value_or(""));
     })};
 
+// Each pay has a number, and the highest that is stored is marked with it: a pay that the marks show, handed again to
+// a reply that was lost or to another device's request, is not paid twice. A pay without one is an older server's.
 const PendingRequests::Settles salesPaid{
     "CheckSoldCars", [](PendingRequests::Settlement& settled) {
         if (!settled.reply.IsSuccess() || !settled.reply.RawData) return true;
         const auto sales = settled.Read(&FromJson<std::vector<CarBuyOffer>>, "sales");
         if (!sales) return false;
-        for (const CarBuyOffer& sale : *sales) {
+        std::int64_t stored = OwedMarks::Of(Protocol::SalesStoredKey).Highest();
+        bool paid = false;
+        for (size_t i = 0; i < sales->size(); ++i) {
+            const CarBuyOffer& sale = (*sales)[i];
+            const std::int64_t number = OwedMarks::NumberAt(*settled.reply.RawData, i, "Number");
+            if (number > 0 && number <= stored) continue;
+            stored = std::max(stored, number);
+            paid = true;
             Wallet().GiveCurrency(Currency::Gold, sale.OfferPrice);
             UIManager::ins->QueueMessage(
                 Translate("Car sold! You have received <color=yellow>{0}</color> Gold coins", sale.OfferPrice));
             SyncManager::ins->UploadTransaction("SELL CAR", sale.OfferPrice);
             RemoveOffer(&CarTradingManager::inboxOffers, sale.ID);
         }
-        if (!sales->empty()) SyncManager::ins->Autosync(false);
+        OwedMarks::Set(Protocol::SalesStoredKey, {{stored}});
+        if (paid) SyncManager::ins->Autosync(false);
         return true;
     }};
 
@@ -123,15 +135,23 @@ const PendingRequests::Settles offerCancelled{
         SyncManager::ins->Autosync(false);
     })};
 
-const PendingRequests::Settles carCollected{
-    "GetBoughtCar", OnAgreement([](const Json& context, bool agreed) {
-        if (!agreed) return;
-        const std::optional<CarData> car = FromJson<CarData>(context["CarData"]);
-        if (!car) throw Error("The bought car's record cannot be read");
-        RemoveOffer(&CarTradingManager::completedOffers, context["ID"].Text().value_or(""));
-        Dialogs().Close<UserProfileDialog>();
-        CarManager::ins->GetFreeCar(*car, true);
-    })};
+// The offer's id marks the car as stored, in the transaction that adds it: the server hands it to any device of the
+// buyer's until the marks show it.
+const PendingRequests::Settles carCollected{"GetBoughtCar", OnAgreement([](const Json& context, bool agreed) {
+                                                if (!agreed) return;
+                                                const std::string id = context["ID"].Text().value_or("");
+                                                RemoveOffer(&CarTradingManager::completedOffers, id);
+                                                StoredMarks stored = OwedMarks::Of(Protocol::BoughtCarsStoredKey);
+                                                const auto offer = Text::ToNumber<std::int64_t>(id);
+                                                if (offer && stored.Shows(*offer)) return;
+                                                const std::optional<CarData> car =
+                                                    FromJson<CarData>(context["CarData"]);
+                                                if (!car) throw Error("The bought car's record cannot be read");
+                                                if (offer) stored.Add(*offer);
+                                                OwedMarks::Set(Protocol::BoughtCarsStoredKey, stored);
+                                                Dialogs().Close<UserProfileDialog>();
+                                                CarManager::ins->GetFreeCar(*car, true);
+                                            })};
 
 } // namespace
 
@@ -156,7 +176,7 @@ void CarTradingManager::TakeSalesPay() {
     if (PendingRequests::IsWaiting(salesSubject)) return PendingRequests::Resend(salesList);
     PendingRequests::Start({.action = "CheckSoldCars",
                             .body = Json(Json::Object{{"PlayerID", SocialManager::PlayerID()}}).Write(),
-                            .identity = PhpClient::TokenAndNickname(),
+                            .identity = OwedMarks::With(PhpClient::TokenAndNickname(), Protocol::SalesStoredKey),
                             .list = std::string(salesList),
                             .subject = std::string(salesSubject)});
 }
@@ -176,9 +196,11 @@ void CarTradingManager::LoadOfferCar(const CarBuyOffer& offer, Owner owner,
 }
 
 void CarTradingManager::FetchDeals(const std::function<void(bool)>& loaded) {
+    // With the marks of the bought cars that are stored, which the server then lists no more.
     PhpRequest("GetCarTradeDeals")
         .Repeatable()
         .WithTokenAndNickname()
+        .WithHeader(Protocol::StoredHeader, OwedMarks::Of(Protocol::BoughtCarsStoredKey).Write())
         .WithBody({{"PlayerID", SocialManager::PlayerID()}})
         .WhenSuccess([this, loaded, asked = SocialManager::PlayerID()](const Json& reply) {
             if (!reply.Members() || asked != SocialManager::PlayerID()) return;
@@ -243,10 +265,11 @@ void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& ca
 }
 
 void CarTradingManager::Act(const char* action, std::string subject, Json::Object body, Json context, Action done,
-                            Action reserve) {
+                            Action reserve, std::string_view marks) {
+    HttpHeaders identity = PhpClient::TokenAndNickname();
     PendingRequests::Start({.action = action,
                             .body = Json(std::move(body)).Write(),
-                            .identity = PhpClient::TokenAndNickname(),
+                            .identity = marks.empty() ? identity : OwedMarks::With(identity, marks),
                             .context = std::move(context),
                             .list = std::string(tradesList),
                             .subject = std::move(subject),
@@ -314,7 +337,7 @@ void CarTradingManager::GetBoughtCar(const CarBuyOffer& offer, Action done) {
     if (IsBusy(offer.ID)) return;
     // The record travels with the request: once the server has it collected, no list shows it again.
     Act("GetBoughtCar", offer.ID, {{"MyPlayerID", SocialManager::PlayerID()}, {"OfferID", offer.ID}},
-        Json::Object{{"ID", offer.ID}, {"CarData", ToJson(offer.CarData)}}, done);
+        Json::Object{{"ID", offer.ID}, {"CarData", ToJson(offer.CarData)}}, done, {}, Protocol::BoughtCarsStoredKey);
 }
 
 } // namespace rz

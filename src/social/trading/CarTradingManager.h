@@ -46,9 +46,9 @@ public:
 private:
     void CheckWait(const char* action, const char* refusal, Action allowed);
     void FetchDeals(const std::function<void(bool)>& loaded);
-    // Sends a step that moves value.
-    void Act(const char* action, std::string subject, Json::Object body, Json context, Action done,
-             Action reserve = {});
+    // Sends a step that moves value; with the marks of a kind that the server owes, for a step that hands it out.
+    void Act(const char* action, std::string subject, Json::Object body, Json context, Action done, Action reserve = {},
+             std::string_view marks = {});
     // Sends one step for the offer; `done` runs on a reply with "Result".
     void Step(const char* action, const CarBuyOffer& offer, Json::Object body, Action done);
 
