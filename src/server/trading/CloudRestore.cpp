@@ -75,7 +75,8 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
     set["TRADE_OFFERS_PAID"] = std::to_string(unsettled.paidUpTo);
     if (!unsettled.withdrawn.empty()) {
         Json::Array kept;
-        for (Json& car : *Garage(set)->Items()) {
+        std::optional<Json> cars = Garage(set);
+        for (Json& car : *cars->Items()) {
             if (std::ranges::count(unsettled.withdrawn, car["GarageID"].Text().value_or("")) == 0)
                 kept.push_back(std::move(car));
         }
