@@ -73,10 +73,12 @@ void Apply(const SyncDataSet& set) {
     marks[offersWaiting] = set.GetValue(offersWaiting).value_or("[]");
     const auto madeAt = Text::ToNumber<std::int64_t>(set.GetValue("LAST_CLOUD_SYNC").value_or(""));
     marks["MadeAt"] = static_cast<std::int64_t>(DateTime{madeAt.value_or(0)}.UnixSeconds());
+    // A guest's progress has never traded.
+    const bool player = SocialManager::IsLoggedIn() || !set.GetValue("FB_ID").value_or("").empty();
     const int before = Settings().Gold.Get();
     Settings().Transact([&] {
         set.Apply();
-        Settings().RestoreToSettle.Set(Json(std::move(marks)).Write());
+        Settings().RestoreToSettle.Set(player ? Json(std::move(marks)).Write() : "");
     });
     Log::Info("A backup is restored: gold {} -> {}", before, Settings().Gold.Get());
 }

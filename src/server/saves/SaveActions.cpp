@@ -46,8 +46,7 @@ Reply DownloadUserData(Call& call) {
 Reply SettleRestoredSave(Call& call) {
     const Json& set = call.Body();
     if (!set.Members()) throw Refusal(400, "A save is a JSON object");
-    const Unsettled unsettled =
-        Unsettle(call.Db(), call.Player(), *set.Members(), set["MadeAt"].Integer().value_or(0));
+    const Unsettled unsettled = Unsettle(call.Db(), call.Player(), *set.Members(), set["MadeAt"].Integer().value_or(0));
     return Json::Object{{"HeldGold", unsettled.heldGold},
                         {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
                         {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())}};
