@@ -10,6 +10,7 @@
 #include "data/sync/CloudDataDialog.h"
 #include "data/sync/GameVersion.h"
 #include "data/sync/OwedMarks.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "modes/events/GameEventsManager.h"
 #include "modes/hopping/LastHoppingData.h"
@@ -73,6 +74,30 @@ TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
     // What the set stored comes with it, so that the server owes the game that takes it only the rest.
     EXPECT_EQ(OwedMarks::Of(Protocol::SalesStoredKey).Highest(), 4);
     EXPECT_EQ(OwedMarks::Of(Protocol::BoughtCarsStoredKey).Write(), "9,2");
+}
+
+// Until the server has settled a restored backup, the wallet holds the backup's gold, so a set collected meanwhile
+// (for the cloud, or a backup of its own) must say what that gold had paid, not what the wallet was told since.
+TEST_F(SyncDataSetTest, ARestoredBackupsMarksTravelUntilItIsSettled) {
+    const auto marks = [] {
+        const SyncDataSet set = SyncDataSet::Collect();
+        return std::pair(set.GetValue("TRADE_OFFERS_PAID").value_or(""), set.GetValue("TRADE_OFFERS_WAITING"));
+    };
+    Settings().TradeOffersPaid.Set(9);
+    RestoredSave::Apply(SetOf({{"FB_ID", "1001"},
+                               {"GOLD", "40000"},
+                               {"TRADE_OFFERS_PAID", "3"},
+                               {"TRADE_OFFERS_WAITING", R"(["lost-offer"])"}}));
+    EXPECT_FALSE(RestoredSave::IsSettled());
+    EXPECT_EQ(Settings().Gold.Get(), 40000);
+    Settings().TradeOffersPaid.Set(12); // an answer that came after the restore
+    EXPECT_EQ(marks(), std::pair(std::string("3"), std::optional<std::string>(R"(["lost-offer"])")));
+
+    RestoredSave::Forget();
+    EXPECT_EQ(marks(), std::pair(std::string("12"), std::optional<std::string>("[]")));
+    // A guest's backup has nothing on the server to settle.
+    RestoredSave::Apply(SetOf({{"GOLD", "5"}}));
+    EXPECT_TRUE(RestoredSave::IsSettled());
 }
 
 TEST_F(SyncDataSetTest, AHostileSetReachesNoOtherSettingAndABrokenOneNothing) {

@@ -10,6 +10,12 @@
 #   owed NAME                     the gold of NAME's sales that the server holds until NAME's game takes it
 #   offers_to NAME                the open offers for NAME's cars
 #   sale_tile NAME                which of the cars that NAME's profile shows is the first for sale, from 1, if any
+#   backup NAME KEY               a value of the newest of NAME's backups
+#   cloud_set NAME                the gold and trade marks of NAME's cloud save, and when it came, split by '|'
+#   unpaid NAME PAID WAITING AT   the gold that the server holds or handed over for NAME's offers that a save with
+#                                 those marks has not paid: what restoring it must take out of its gold
+#   sold_back NAME                how many cars of NAME's garage the server has taken out, as sold
+#   device_gifts NAME             the gifts that wait for NAME's device
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
 #   verdict                       prints every case, and fails if one did
 failures=()
@@ -33,6 +39,16 @@ for_sale() { [[ $(car_record "$1") == *'"isHidden":false,"minPrice":'[1-9]* ]]; 
 engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
 pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
 
+backup() {
+    local newest
+    newest=$(find "$work/$1/Backups" -name '*.dat' 2>/dev/null | sort | tail -1)
+    [[ -n $newest ]] || return 0
+    openssl enc -d -aes-256-ecb -nopad -K "$(printf %s 48207391562048571930648215739064 | xxd -p -c 64)" -in "$newest" |
+        python3 -c 'import json, sys
+data = sys.stdin.buffer.read()
+print(json.loads(data[:-data[-1]]).get(sys.argv[1]) or "")' "$2"
+}
+
 server_query() {
     sqlite3 "$work/server/server.db" "$1"
 }
@@ -45,6 +61,29 @@ sale_tile() {
 offers_to() { server_query "SELECT count(*) FROM offers WHERE seller = $(player_id "$1") AND state = 0"; }
 held() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state IN (0, 1)"; }
 owed() { server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE seller = $(player_id "$1") AND NOT seller_paid"; }
+
+cloud_set() {
+    server_query "SELECT json_extract(data_set, '\$.GOLD') || '|' || coalesce(json_extract(data_set,
+        '\$.TRADE_OFFERS_PAID'), '') || '|' || coalesce(json_extract(data_set, '\$.TRADE_OFFERS_WAITING'), '[]') ||
+        '|' || uploaded_at FROM saves WHERE player = $(player_id "$1")"
+}
+unpaid() {
+    local keys
+    keys=$(python3 -c 'import json, sys
+print(",".join("\x27%s\x27" % key for key in json.loads(sys.argv[1] or "[]") if key.isalnum() or "-" in key))' "$3")
+    server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1")
+        AND $([[ -n $2 ]] && echo "id > $2" || echo "made_at >= ${4:-0}")
+        AND (coalesce(request_key, '') = '' OR request_key NOT IN (${keys:-''}))"
+}
+sold_back() {
+    local id garage total=0
+    id=$(player_id "$1")
+    for garage in $(pref "$1" GARAGE_CARS_LIST | grep -o '"GarageID":"[^"]*"' | cut -d'"' -f4 || true); do
+        total=$((total + $(server_query "SELECT count(*) FROM withdrawn_cars WHERE player = $id AND garage_id = '$garage'")))
+    done
+    echo "$total"
+}
+device_gifts() { server_query "SELECT count(*) FROM gifts WHERE device = '$(cat "$work/$1/device-id" 2>/dev/null)'"; }
 
 check() {
     local what=$1 seen=$2 wanted=$3 sound

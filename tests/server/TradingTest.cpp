@@ -317,6 +317,39 @@ TEST_F(TradingTest, ARestoredSaveHasNoGoldThatAnOfferHolds) {
     EXPECT_EQ(restored(cyd), "1000");
 }
 
+// A backup of the device's is settled by the same rule, after the game has restored it: the server names the gold
+// to take out and the sold cars to drop, and changes nothing, so asking again is harmless.
+TEST_F(TradingTest, ARestoredBackupGivesUpHeldGoldAndSoldCars) {
+    UploadGarage(bob, {}, {{"GOLD", "1000"}, {"TRADE_OFFERS_PAID", "0"}});
+    const std::string id = Keyed(bob, "SentBuyCarOffer", Bid("coupe", 700), "bobs-offer")["ID"].Text().value_or("");
+    const std::tuple<const char*, O, std::int64_t> cases[] = {
+        {"from before the offer", {{"TRADE_OFFERS_PAID", "0"}, {"TRADE_OFFERS_WAITING", "[]"}}, 700},
+        {"made while it waited for its answer",
+         {{"TRADE_OFFERS_PAID", "0"}, {"TRADE_OFFERS_WAITING", R"(["bobs-offer"])"}},
+         0},
+        {"made after its answer", {{"TRADE_OFFERS_PAID", id}}, 0},
+        {"of an older game, made before the offer", {{"MadeAt", 1}}, 700},
+        {"of an older game, made after the offer", {{"MadeAt", std::int64_t{4'000'000'000}}}, 0},
+    };
+    for (const auto& [what, marks, held] : cases) {
+        for (int ask = 0; ask < 2; ++ask) {
+            const Json settled = Ask(bob, "SettleRestoredSave", marks);
+            EXPECT_EQ(settled["HeldGold"], Json(held)) << what;
+            EXPECT_EQ(settled["TRADE_OFFERS_PAID"], Json(id)) << what;
+        }
+    }
+
+    // Sold, the car is withdrawn from Ana's garage: neither her backup nor an older cloud save brings it back.
+    Ask(ana, "OfferSellCar", O{{"OfferID", id}});
+    const O backup = {{"GARAGE_CARS", Json(Json::Array{O{{"GarageID", "coupe"}}, O{{"GarageID", "wagon"}}}).Write()}};
+    EXPECT_EQ(Ask(ana, "SettleRestoredSave", backup)["Withdrawn"], Json(Json::Array{"coupe"}));
+    UploadGarage(ana, garage);
+    const std::string cloud = Ask(ana, "DownloadUserDataTest")["GARAGE_CARS"].Text().value_or("");
+    EXPECT_EQ(cloud.find("\"coupe\""), std::string::npos) << cloud;
+    EXPECT_NE(cloud.find("\"wagon\""), std::string::npos) << cloud;
+    EXPECT_EQ(Ask(cyd, "SettleRestoredSave", backup)["Withdrawn"], Json(Json::Array{}));
+}
+
 // Offers from before they named their cars: the open ones still sell, the sold one is still collected, and a
 // sale that its answer paid is not paid again.
 TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {

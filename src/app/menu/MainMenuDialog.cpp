@@ -13,6 +13,7 @@
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/SelectGiftDialog.h"
 #include "garage/hub/GarageSelectCarDialog.h"
@@ -46,6 +47,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     SocialManager::ins->CheckCarsForRemove();
     GameManager::ins->CheckLastLanunch();
     PendingRequests::Resume();
+    RestoredSave::Settle();
     if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();

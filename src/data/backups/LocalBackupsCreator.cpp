@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -38,7 +39,7 @@ void Backup() {
 }
 
 void LoadBackup(const std::string& backupName) {
-    Read(backupName).Apply();
+    RestoredSave::Apply(Read(backupName));
 }
 
 PreviewUserData BackupPreview(const std::string& backupName) {

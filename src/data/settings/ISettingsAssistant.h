@@ -100,6 +100,8 @@ public:
     Setting<bool> isFirstSync{_store, "FIRST_SYNC", true};
     // The highest id of an offer that the wallet has paid for, which travels with the cloud save.
     Setting<int> TradeOffersPaid{_store, "TRADE_OFFERS_PAID"};
+    // The trade marks of a restored backup that the server has not settled yet, as JSON; empty when settled.
+    Setting<std::string> RestoreToSettle{_store, "RESTORE_TO_SETTLE"};
     Setting<DateTime> LastLocalSync{_store, "LAST_LOCAL_SYNC"};
     Setting<bool> activeLocalBackups{_store, "ACTIVE_LOCAL_BACKUPS", true};
 

@@ -13,7 +13,9 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/CloudManagerView.h"
 #include "data/sync/GameVersion.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/RegisterComponent.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
@@ -156,11 +158,15 @@ void CloudDataDialog::Download() {
 }
 
 bool CloudDataDialog::ApplyDownload() {
-    return Guard([] {
+    const int before = Settings().Gold.Get();
+    return Guard([before] {
         Settings().Transact([] {
             SyncManager::ins->SaveDownloadedData();
+            // The server settled it as it handed it over, and a backup restored before is replaced by it.
+            RestoredSave::Forget();
             Settings().isFirstSync.Set(false);
         });
+        Log::Info("The cloud save is restored: gold {} -> {}", before, Settings().Gold.Get());
     });
 }
 

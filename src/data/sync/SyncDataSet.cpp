@@ -13,6 +13,7 @@
 #include "data/settings/ISettingsManager.h"
 #include "data/settings/SettingsAssistant.h"
 #include "data/sync/OwedMarks.h"
+#include "data/sync/RestoredSave.h"
 #include "modes/hopping/LastHoppingData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -101,6 +102,17 @@ SyncDataSet SyncDataSet::Collect() {
     if (!cars.empty()) values[garageCars] = Serializer::Serialize(cars);
     values[offersPaid] = std::to_string(Settings().TradeOffersPaid.Get());
     Json::Array waiting;
+    // Unsettled, the wallet holds what the restored save held, and has paid what that save had paid.
+    if (const auto marks = RestoredSave::Marks()) {
+        const Json* paid = marks->Find(offersPaid);
+        values[offersPaid] = paid ? paid->Text() : std::nullopt;
+        const Json* listed = marks->Find(offersWaiting);
+        try {
+            const Json keys = Json::Parse(listed && listed->Text() ? *listed->Text() : "[]");
+            if (keys.Items()) waiting = *keys.Items();
+        } catch (const Error&) {
+        }
+    }
     for (const PendingRequest& request : PendingRequests::Waiting()) {
         if (request.action == "SentBuyCarOffer") waiting.push_back(request.key);
     }

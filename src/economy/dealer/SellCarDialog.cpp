@@ -2,6 +2,7 @@
 
 #include "app/utilities/Digits.h"
 #include "car/CarManager.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "economy/checkout/ZanShopManager.h"
 #include "economy/dealer/MyCarsDialog.h"
@@ -49,6 +50,8 @@ void SellCarDialog::Yes() {
     CarManager& cars = *CarManager::ins;
     if (IsClosed() || !IsSelectedCarShown(cars)) return;
     if (++pushesCounter < pressesToSell) return ShowPressesLeft();
+    // A restored backup may hold a car that was sold since.
+    if (!RestoredSave::Allows()) return;
     UpdatePrice();
     cars.SellCar(cars.currentCarData.GarageID, cost);
     SyncManager::ins->UploadTransaction("GARAGE SELL CAR", cost);

@@ -6,6 +6,7 @@
 #include "app/locators/ManagerLocator.h"
 #include "app/utilities/Mat.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/RestoredSave.h"
 #include "economy/wallet/NotEnoughDialog.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Routine.h"
@@ -75,6 +76,8 @@ int CreditsManager::Money() const {
 }
 
 bool CreditsManager::CanAfford(std::string_view currencyID, int price) {
+    // A restored backup's gold may be held by the server for its offers.
+    if (currencyID == Currency::Gold && price > 0 && !RestoredSave::Allows()) return false;
     const Setting<int>* balance = BalanceOf(currencyID);
     if (balance && balance->Get() >= price) return true;
     Dialogs().OpenWith<NotEnoughDialog>(currencyID);

@@ -70,6 +70,17 @@ Reply DownloadUserData(Call& call) {
                         {"GAME_VERSION", Text::IsPlainName(version) ? version : "0.0"}};
 }
 
+// A save that the game restored on its own, from a backup of the device's: what the server holds or has handed over
+// since. It reads the set's marks and garage ids only, and changes nothing, so a lost answer is simply asked again.
+Reply SettleRestoredSave(Call& call) {
+    const Json& set = call.Body();
+    if (!set.Members()) throw Refusal(400, "A save is a JSON object");
+    const Unsettled unsettled = Unsettle(call.Db(), call.Player(), *set.Members(), set["MadeAt"].Integer().value_or(0));
+    return Json::Object{{"HeldGold", unsettled.heldGold},
+                        {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
+                        {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())}};
+}
+
 // For the actions that change a piece of the last upload.
 Json::Object StoredSet(Call& call) {
     const auto set = Saves::LoadSet(call.Db(), call.Player());
@@ -120,6 +131,7 @@ Reply CarsRemoved(Call& call) {
 const Register<Endpoint> actions{
     {"UploadUserData", Access::Player, UploadUserData, Limits::SaveBodyKiB},
     {"DownloadUserDataTest", Access::Player, DownloadUserData},
+    {"SettleRestoredSave", Access::Player, SettleRestoredSave, Limits::SaveBodyKiB},
     {"UploadChangedUserCar", Access::Player, UploadChangedUserCar, Limits::CarBodyKiB},
     {"SetLastHopping", Access::Player, SetLastHopping, Limits::CarBodyKiB},
     {"CheckRemovedCars", Access::Player, CheckRemovedCars},

@@ -110,6 +110,14 @@ bool Reinstate(Database& db, UserId player, std::string_view garageId) {
     return db.Execute("DELETE FROM withdrawn_cars WHERE player = ? AND garage_id = ?", player, garageId) > 0;
 }
 
+bool IsWithdrawn(Database& db, UserId player, std::string_view garageId) {
+    return db.QueryOne("SELECT 1 FROM withdrawn_cars WHERE player = ? AND garage_id = ?", player, garageId).has_value();
+}
+
+bool HasWithdrawn(Database& db, UserId player) {
+    return db.QueryOne("SELECT 1 FROM withdrawn_cars WHERE player = ? LIMIT 1", player).has_value();
+}
+
 std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player) {
     std::vector<std::string> garageIds;
     for (const SqlRow& row :

@@ -70,6 +70,9 @@ std::optional<Recording> AnyRecording(Database& db, UserId except, std::string_v
 void Withdraw(Database& db, UserId player, std::string_view garageId);
 // The player may own that car again. False when it was not withdrawn.
 bool Reinstate(Database& db, UserId player, std::string_view garageId);
+// Whatever the game has been told: a restored save must not bring such a car back.
+bool IsWithdrawn(Database& db, UserId player, std::string_view garageId);
+bool HasWithdrawn(Database& db, UserId player);
 // The garage ids that the game has to remove. Confirming settles those that were announced, and no later one.
 std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player);
 void ConfirmWithdrawals(Database& db, UserId player);

@@ -5,12 +5,22 @@
 
 namespace rz::server {
 
-// A cloud save, as the player's game may restore it. The gold of an offer leaves the wallet at the tap and is held
-// here, so a save that still counts it in "GOLD" loses it when it is handed back: otherwise a restore and a cancel
-// would pay it twice. A save counts as paid the offers up to "TRADE_OFFERS_PAID", the highest id that its game had
-// been told of, and those whose request keys "TRADE_OFFERS_WAITING" lists, which had no answer yet. A save from
-// before those keys counts the offers made before it was uploaded. The set's JSON is read only for a player who has
-// made offers.
+// What a restored save must give up: the gold of an offer leaves the wallet at the tap and is held here, so a save
+// that still counts it in "GOLD" would pay it twice with a cancel; and a car that was sold must not come back with it.
+// A save counts as paid the offers up to "TRADE_OFFERS_PAID", the highest id that its game had been told of, and those
+// whose request keys "TRADE_OFFERS_WAITING" lists, which had no answer yet. A save without the first counts the offers
+// made before `madeAt`, in Unix seconds.
+struct Unsettled {
+    std::int64_t heldGold = 0;
+    // The highest id of the player's offers, which the restored wallet has then paid.
+    std::int64_t paidUpTo = 0;
+    // Those of the save's garage ids that were sold or taken out.
+    std::vector<std::string> withdrawn;
+};
+Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt);
+
+// The cloud save as the player's game may restore it, with those taken out. The set's JSON is read only for a player
+// who has made offers or lost cars.
 std::string Restorable(Database& db, UserId player, std::string set);
 // Whether the player's save is restorable as it is stored, so that it can be sent from the database as it lies.
 bool RestorableAsStored(Database& db, UserId player);

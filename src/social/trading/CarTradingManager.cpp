@@ -11,6 +11,7 @@
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/OwedMarks.h"
+#include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "economy/wallet/CurrencyItemID.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -163,6 +164,7 @@ void CarTradingManager::OnCreate() {
 void CarTradingManager::LoadDeals(std::function<void(bool)> loaded) {
     // Steps whose answer was lost are settled first, so that the lists show where each offer stands.
     PendingRequests::Resend(tradesList, Owned(this, [this, loaded = std::move(loaded)] {
+                                RestoredSave::Settle();
                                 TakeSalesPay();
                                 FetchDeals(loaded);
                             }));
@@ -246,6 +248,7 @@ void CarTradingManager::CheckWait(const char* action, const char* refusal, Actio
 }
 
 void CarTradingManager::SendOffer(const std::string& sellerID, const CarData& car, int cost, Action done) {
+    if (!RestoredSave::Allows()) return;
     // Garage ids repeat from one player to the next.
     const std::string subject = fmt::format("offer for {} of {}", car.GarageID, sellerID);
     if (IsBusy(subject)) return;
@@ -293,6 +296,7 @@ bool CarTradingManager::IsBusy(const std::string& subject) const {
 }
 
 void CarTradingManager::SellCar(const CarBuyOffer& offer, Action done) {
+    if (!RestoredSave::Allows()) return;
     if (IsBusy(offer.ID)) return;
     const std::string garageId = offer.CarData.GarageID;
     const std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
@@ -321,6 +325,7 @@ void CarTradingManager::DeleteOffer(const CarBuyOffer& offer, Action done) {
 }
 
 void CarTradingManager::CancelOffer(const CarBuyOffer& offer, Action done) {
+    if (!RestoredSave::Allows()) return;
     if (IsBusy(offer.ID)) return;
     Act("CancelOffer", offer.ID,
         {{"MyPlayerID", SocialManager::PlayerID()}, {"OtherPlayerID", offer.PlayerID}, {"OfferID", offer.ID}},
@@ -328,6 +333,7 @@ void CarTradingManager::CancelOffer(const CarBuyOffer& offer, Action done) {
 }
 
 void CarTradingManager::GetBoughtCar(const CarBuyOffer& offer, Action done) {
+    if (!RestoredSave::Allows()) return;
     if (IsBusy(offer.ID)) return;
     // The record travels with the request: once the server has it collected, no list shows it again.
     Act("GetBoughtCar", offer.ID, {{"MyPlayerID", SocialManager::PlayerID()}, {"OfferID", offer.ID}},
