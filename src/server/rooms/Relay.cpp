@@ -37,17 +37,21 @@ RelayLimits RelayLimits::Of(const Config& config) {
             .passedOnBytes = AtLeastOne(config.Get(Limits::RelayPassedOnBytes)),
             .addressQueueBytes = AtLeastOne(config.Get(Limits::RelayAddressQueueBytes)),
             .queueBytesTotal = AtLeastOne(config.Get(Limits::RelayQueueBytesTotal)),
+            .addressIncomingBytes = AtLeastOne(config.Get(Limits::RelayAddressIncomingBytes)),
+            .incomingBytesTotal = AtLeastOne(config.Get(Limits::RelayIncomingBytesTotal)),
             .listBytesPerSecond = AtLeastOne(config.Get(Limits::RelayListBytesPerSecond))};
 }
 
 Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
 
 Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
-    : _limits(limits), _host(limits.connections, LongestPacket, address) {
+    // Nothing longer than an object with its framing is taken, so nobody holds more of one that never ends.
+    : _limits(limits), _host(limits.connections, limits.objectBytes + LongestMessage, address) {
     _host.BoundQueues({.own = _limits.queueBytes,
                        .fromOne = _limits.passedOnBytes,
                        .address = _limits.addressQueueBytes,
                        .total = _limits.queueBytesTotal});
+    _host.BoundIncoming({.address = _limits.addressIncomingBytes, .total = _limits.incomingBytesTotal});
     // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
     _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
     _host.BoundHandshakes(static_cast<size_t>(_limits.handshakesPerAddress), _limits.handshakeSeconds);
