@@ -50,14 +50,14 @@ struct Flood {
     double seconds = 6;
 };
 
-// Addresses from 127.0.0.2 on whose connections each send all but the last piece of many of the longest packets that
-// the relay takes, and say they are there, while a player on 127.0.0.1 stays in a room of her own and a newcomer
+// Addresses from 127.0.0.2 on whose connections each send all but the last piece of the longest packets that the
+// relay takes, and say they are there, while a player on 127.0.0.1 stays in a room of her own and a newcomer
 // comes halfway through.
 struct Unfinished {
     int addresses = 12;
     int connections = 32;
-    int packets = 9;
-    size_t packetBytes = (256 << 10) + (2 << 10);
+    int packets = 3;
+    size_t packetBytes = 1 << 20;
     double seconds = 4;
 };
 

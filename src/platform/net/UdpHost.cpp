@@ -212,6 +212,11 @@ void UdpHost::Cut(Peer peer) {
     _overflowed.push_back(peer);
 }
 
+void UdpHost::BoundIncoming(const IncomingBounds& bounds) {
+    _incomingBounds = bounds;
+    if (bounds.peer > 0) _host->maximumWaitingData = bounds.peer;
+}
+
 void UdpHost::CountIncoming(Peer peer) {
     const ENetPeer& each = _host->peers[peer];
     if (const size_t held = std::exchange(_incoming[peer], 0); held > 0) {

@@ -66,14 +66,16 @@ public:
     };
     void BoundQueues(const QueueBounds& bounds) { _bounds = bounds; }
     size_t Waiting(Peer peer) const { return _waiting[peer]; }
-    // What has come in and waits to be taken, packets whose pieces are still arriving included. Each connection
-    // holds twice the longest packet at most; past the bound of its address, the peer of that address that holds
-    // most is cut, and past the total the peer that holds most of all. None by default.
+    // What has come in and waits to be taken, packets whose pieces are still arriving included. A peer starts no
+    // packet while it holds `peer`, twice the longest packet unless given, so it holds that and one packet at most.
+    // Past the bound of an address, the peer of that address that holds most is cut; past the total, the peer that
+    // holds most of all. None by default.
     struct IncomingBounds {
+        size_t peer = 0;
         size_t address = 0;
         size_t total = 0;
     };
-    void BoundIncoming(const IncomingBounds& bounds) { _incomingBounds = bounds; }
+    void BoundIncoming(const IncomingBounds& bounds);
     size_t Incoming(Peer peer) const { return _incoming[peer]; }
     // Connections from one address past this, those still being made included, are ignored before they stand.
     void BoundPeersPerAddress(size_t count);

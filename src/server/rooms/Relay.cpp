@@ -45,13 +45,16 @@ RelayLimits RelayLimits::Of(const Config& config) {
 Relay::Relay(const UdpAddress& address) : Relay(address, RelayLimits::Of({})) {}
 
 Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
-    // Nothing longer than an object with its framing is taken, so nobody holds more of one that never ends.
-    : _limits(limits), _host(limits.connections, limits.objectBytes + LongestMessage, address) {
+    : _limits(limits), _host(limits.connections, LongestPacket, address) {
     _host.BoundQueues({.own = _limits.queueBytes,
                        .fromOne = _limits.passedOnBytes,
                        .address = _limits.addressQueueBytes,
                        .total = _limits.queueBytesTotal});
-    _host.BoundIncoming({.address = _limits.addressIncomingBytes, .total = _limits.incomingBytesTotal});
+    // Any packet that the game may send is taken, so that one too large is refused rather than lost; but a connection
+    // starts no packet while it holds an object's worth.
+    _host.BoundIncoming({.peer = _limits.objectBytes + LongestMessage,
+                         .address = _limits.addressIncomingBytes,
+                         .total = _limits.incomingBytesTotal});
     // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
     _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
     _host.BoundHandshakes(static_cast<size_t>(_limits.handshakesPerAddress), _limits.handshakeSeconds);

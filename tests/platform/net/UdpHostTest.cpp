@@ -170,6 +170,13 @@ TEST_P(UdpHostIncomingTest, ABoundCutsWhoeverHoldsMost) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, UdpHostIncomingTest,
                          testing::Values(
+                             // The third packet is never started, and nobody is cut for it.
+                             IncomingCase{"OnePeer",
+                                          {.peer = 50'000, .address = 100'000},
+                                          {"127.0.0.2"},
+                                          {{0, 40'000}, {0, 40'000}, {0, 40'000}},
+                                          {},
+                                          {80'000}},
                              // The one that passes the bound holds little, and is kept; so is the other address.
                              IncomingCase{"OneAddress",
                                           {.address = 100'000},
