@@ -502,6 +502,42 @@ void Run(const UdpAddress& relay, const Flood& plan) {
     Say("hostess-connected", swarm.Remaining(hostess, 1));
 }
 
+void Run(const UdpAddress& relay, const Unfinished& plan) {
+    Swarm swarm(relay);
+    const int hostess = Hostess(swarm, "Hostess's room");
+    const int count = plan.addresses * plan.connections;
+    int attackers = 0;
+    for (int address = 0; address < plan.addresses; ++address) {
+        const int first = swarm.Open(fmt::format("127.0.0.{}", 2 + address), plan.connections);
+        if (address == 0) attackers = first;
+    }
+    swarm.AwaitConnected(attackers, count, 20);
+    Say("attackers-connected", swarm.Remaining(attackers, count));
+
+    const auto start = Clock::now();
+    std::optional<int> newcomer;
+    for (int packet = 0; packet < plan.packets; ++packet) {
+        if (!newcomer && packet >= plan.packets / 2) newcomer = swarm.Open("127.0.0.1", 1);
+        // An address at a time, so that the relay's socket takes it all in.
+        for (int address = 0; address < plan.addresses; ++address) {
+            for (int i = 0; i < plan.connections; ++i) {
+                const Swarm::Connection& each = swarm[attackers + address * plan.connections + i];
+                if (each.connected && !each.gone) each.socket->SendAllButLastPiece(each.peer, plan.packetBytes);
+            }
+            swarm.Pump();
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+    }
+    Say("sent-seconds", fmt::format("{:.3f}", SecondsSince(start)));
+    if (!newcomer) newcomer = swarm.Open("127.0.0.1", 1);
+    swarm.PumpFor(std::max(0.0, plan.seconds - SecondsSince(start)));
+    swarm.AwaitConnected(*newcomer, 1, 10);
+    Say("attackers-cut", count - swarm.Remaining(attackers, count));
+    Say("newcomer-connected-seconds", SecondsOrNever(swarm[*newcomer].connectedAfter));
+    Say("hostess-dropped", swarm[hostess].gone ? 1 : 0);
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
 void Run(const UdpAddress& relay, const Game& plan) {
     Swarm swarm(relay);
     constexpr int players = 7;

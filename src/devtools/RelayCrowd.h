@@ -50,6 +50,17 @@ struct Flood {
     double seconds = 6;
 };
 
+// Addresses from 127.0.0.2 on whose connections each send all but the last piece of the longest packets that the
+// relay takes, and say they are there, while a player on 127.0.0.1 stays in a room of her own and a newcomer
+// comes halfway through.
+struct Unfinished {
+    int addresses = 12;
+    int connections = 32;
+    int packets = 3;
+    size_t packetBytes = 1 << 20;
+    double seconds = 4;
+};
+
 // The game's own traffic from one address: rooms of seven moving cars of the fullest kind, and then a latecomer to
 // each, who is sent every car at once.
 struct Game {
@@ -63,6 +74,7 @@ void Run(const UdpAddress& relay, const Hoard& plan);
 void Run(const UdpAddress& relay, const Handshakes& plan);
 void Run(const UdpAddress& relay, const Sleepers& plan);
 void Run(const UdpAddress& relay, const Flood& plan);
+void Run(const UdpAddress& relay, const Unfinished& plan);
 void Run(const UdpAddress& relay, const Game& plan);
 
 } // namespace rz::RelayCrowd

@@ -48,6 +48,15 @@ int main(int argc, char** argv) try {
     flooding->add_option("--attackers", flood.attackers, "On 127.0.0.2")->capture_default_str();
     flooding->add_option("--seconds", flood.seconds, "Of the flood")->capture_default_str();
 
+    RelayCrowd::Unfinished unfinished;
+    CLI::App* unfinishing =
+        app.add_subcommand("unfinished", "Addresses send all but the last piece of the longest packets");
+    unfinishing->add_option("--addresses", unfinished.addresses, "From 127.0.0.2 on")->capture_default_str();
+    unfinishing->add_option("--connections", unfinished.connections, "Of each address")->capture_default_str();
+    unfinishing->add_option("--packets", unfinished.packets, "That each connection starts")->capture_default_str();
+    unfinishing->add_option("--packet-bytes", unfinished.packetBytes, "Of each packet")->capture_default_str();
+    unfinishing->add_option("--seconds", unfinished.seconds, "Of the attack")->capture_default_str();
+
     RelayCrowd::Game game;
     CLI::App* playing = app.add_subcommand("game", "Rooms of the game's own fullest cars, and a latecomer to each");
     playing->add_option("--rooms", game.rooms, "Of seven players, all on 127.0.0.1")->capture_default_str();
@@ -64,6 +73,7 @@ int main(int argc, char** argv) try {
     if (shaking->parsed()) RelayCrowd::Run(address, handshakes);
     if (sleeping->parsed()) RelayCrowd::Run(address, sleepers);
     if (flooding->parsed()) RelayCrowd::Run(address, flood);
+    if (unfinishing->parsed()) RelayCrowd::Run(address, unfinished);
     if (playing->parsed()) RelayCrowd::Run(address, game);
     return 0;
 } catch (const std::exception& exception) {

@@ -129,7 +129,8 @@ TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
                  "rooms.objectBytes = 9000\nrooms.queueBytes = -5\nrooms.listBytesPerSecond = 1234\n"
                  "rooms.connections = 9000\nrooms.handshakesPerAddress = 0\nrooms.handshakeSeconds = 7\n"
                  "rooms.addressObjectBytes = 11\nrooms.objectBytesTotal = 12\nrooms.passedOnBytes = 13\n"
-                 "rooms.addressQueueBytes = 14\nrooms.queueBytesTotal = 15\n");
+                 "rooms.addressQueueBytes = 14\nrooms.queueBytesTotal = 15\nrooms.addressIncomingBytes = 16\n"
+                 "rooms.incomingBytesTotal = 17\n");
     const server::RelayLimits limits = server::RelayLimits::Of(Config(folder.Location()));
     EXPECT_EQ(limits.placesPerAddress, 3);
     EXPECT_EQ(limits.silentSeconds, 1);
@@ -146,6 +147,8 @@ TEST(RelayLimitsFromConfigTest, EachIsReadUnderItsNameAndNoneIsBelowOne) {
     EXPECT_EQ(limits.passedOnBytes, 13u);
     EXPECT_EQ(limits.addressQueueBytes, 14u);
     EXPECT_EQ(limits.queueBytesTotal, 15u);
+    EXPECT_EQ(limits.addressIncomingBytes, 16u);
+    EXPECT_EQ(limits.incomingBytesTotal, 17u);
 }
 
 // Limits small enough to meet in a test.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Error.h"
 
@@ -31,16 +32,27 @@ bool IsHandshaking(const ENetPeer& peer) {
     return peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
-// Only a connection's first datagram is addressed to no peer.
-bool IsConnect(const enet_uint8* data, size_t length) {
-    if (length < sizeof(enet_uint16)) return false;
+// The peer that a datagram is addressed to, where a connection's first is addressed to none; and where its first
+// command begins.
+struct Addressee {
+    enet_uint16 peer;
+    size_t header;
+};
+
+std::optional<Addressee> AddresseeOf(const enet_uint8* data, size_t length) {
+    if (length < sizeof(enet_uint16)) return {};
     enet_uint16 peerID = 0;
     std::memcpy(&peerID, data, sizeof peerID);
     peerID = ENET_NET_TO_HOST_16(peerID);
     const size_t header = (peerID & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : 2;
-    peerID &= ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    return peerID == ENET_PROTOCOL_MAXIMUM_PEER_ID && length > header &&
-           (data[header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+    return Addressee{
+        static_cast<enet_uint16>(peerID & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
+        header};
+}
+
+bool IsConnect(const Addressee& addressee, const enet_uint8* data, size_t length) {
+    return addressee.peer == ENET_PROTOCOL_MAXIMUM_PEER_ID && length > addressee.header &&
+           (data[addressee.header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
 }
 
 } // namespace
@@ -52,6 +64,9 @@ UdpHost::UdpHost(int mostPeers, size_t longestPacket, const std::optional<UdpAdd
     if (!_host) throw Error("Cannot open UDP port {}", address.port);
     _waiting = std::make_unique<size_t[]>(_host->peerCount);
     _own = std::make_unique<size_t[]>(_host->peerCount);
+    _incoming = std::make_unique<size_t[]>(_host->peerCount);
+    _incomingFrom = std::make_unique<std::uint32_t[]>(_host->peerCount);
+    _host->intercept = Intercepted;
     _host->maximumPacketSize = longestPacket;
     // A latecomer is sent everybody's data at once.
     _host->maximumWaitingData = longestPacket * (listen ? 2 : 16);
@@ -83,11 +98,17 @@ void UdpHost::BoundHandshakes(size_t perAddress, double seconds) {
     _handshakesPerAddress = perAddress;
     _handshakeTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     _handshakes.assign(_host->peerCount, {});
-    _host->intercept = Intercepted;
 }
 
 int UdpHost::Intercepted(ENetHost* host, ENetEvent* /*event*/) {
-    if (!polled || polled->_host != host || !IsConnect(host->receivedData, host->receivedDataLength)) return 0;
+    if (!polled || polled->_host != host) return 0;
+    const auto addressee = AddresseeOf(host->receivedData, host->receivedDataLength);
+    if (!addressee) return 0;
+    if (addressee->peer < host->peerCount) {
+        polled->_touched.push_back(addressee->peer);
+        return 0;
+    }
+    if (polled->_handshakes.empty() || !IsConnect(*addressee, host->receivedData, host->receivedDataLength)) return 0;
     return polled->AdmitsHandshake(host->receivedAddress.host) ? 0 : 1;
 }
 
@@ -135,6 +156,7 @@ UdpHost::Peer UdpHost::Connect(const UdpAddress& address) {
 
 void UdpHost::Drop(Peer peer, int reason) {
     enet_peer_disconnect_now(&_host->peers[peer], static_cast<enet_uint32>(reason));
+    CountIncoming(peer);
 }
 
 void UdpHost::Send(Peer peer, std::string_view bytes, Delivery delivery, std::optional<Peer> from) {
@@ -190,6 +212,53 @@ void UdpHost::Cut(Peer peer) {
     _overflowed.push_back(peer);
 }
 
+void UdpHost::BoundIncoming(const IncomingBounds& bounds) {
+    _incomingBounds = bounds;
+    if (bounds.peer > 0) _host->maximumWaitingData = bounds.peer;
+}
+
+void UdpHost::CountIncoming(Peer peer) {
+    const ENetPeer& each = _host->peers[peer];
+    if (const size_t held = std::exchange(_incoming[peer], 0); held > 0) {
+        _incomingTotal -= held;
+        if (const auto at = _incomingAt.find(_incomingFrom[peer]); (at->second -= held) == 0) _incomingAt.erase(at);
+    }
+    // A peer that is gone holds nothing, whatever the library still says of it.
+    const bool holds = each.state == ENET_PEER_STATE_CONNECTED || each.state == ENET_PEER_STATE_DISCONNECT_LATER;
+    if (!holds || each.totalWaitingData == 0) return;
+    _incoming[peer] = each.totalWaitingData;
+    _incomingFrom[peer] = each.address.host;
+    _incomingAt[each.address.host] += each.totalWaitingData;
+    _incomingTotal += each.totalWaitingData;
+}
+
+// The library counts what each peer holds, and only the datagrams since the last look can have changed that.
+void UdpHost::BoundIncoming() {
+    for (const Peer peer : _touched) CountIncoming(peer);
+    const auto over = [](size_t held, size_t bound) { return bound > 0 && held > bound; };
+    const auto cutLargest = [&](std::optional<std::uint32_t> address) {
+        Peer largest = 0;
+        size_t most = 0;
+        for (Peer peer = 0; peer < static_cast<Peer>(_host->peerCount); ++peer) {
+            if (_incoming[peer] > most && (!address || _incomingFrom[peer] == *address)) {
+                largest = peer;
+                most = _incoming[peer];
+            }
+        }
+        Cut(largest);
+        CountIncoming(largest);
+    };
+    const auto heldAt = [&](std::uint32_t address) {
+        const auto at = _incomingAt.find(address);
+        return at == _incomingAt.end() ? 0 : at->second;
+    };
+    for (const Peer peer : _touched) {
+        while (over(heldAt(_incomingFrom[peer]), _incomingBounds.address)) cutLargest(_incomingFrom[peer]);
+    }
+    while (over(_incomingTotal, _incomingBounds.total)) cutLargest({});
+    _touched.clear();
+}
+
 void UdpHost::Released(ENetPacket* packet) {
     const auto* charge = static_cast<const Charge*>(packet->userData);
     UdpHost& host = *charge->host;
@@ -204,6 +273,42 @@ void UdpHost::Released(ENetPacket* packet) {
         host._passedOn.erase(passed);
     }
     delete charge;
+}
+
+void UdpHost::SendAllButLastPiece(Peer peer, size_t length) {
+    // As much as a datagram that the library takes may hold, on the channel whose reliable numbers it never uses.
+    constexpr size_t pieceBytes =
+        ENET_PROTOCOL_MAXIMUM_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+    constexpr enet_uint8 channel = 1;
+    ENetPeer& to = _host->peers[peer];
+    if (to.state != ENET_PEER_STATE_CONNECTED || length == 0) return;
+    const auto pieces = static_cast<enet_uint32>((length + pieceBytes - 1) / pieceBytes);
+    enet_uint16& sequence = to.channels[channel].outgoingReliableSequenceNumber;
+    const auto start = static_cast<enet_uint16>(sequence + 1);
+    sequence = static_cast<enet_uint16>(sequence + pieces);
+    std::string datagram(sizeof(ENetProtocolHeader) + sizeof(ENetProtocolSendFragment) + pieceBytes, 'x');
+    for (enet_uint32 number = 0; number + 1 < pieces; ++number) {
+        ENetProtocolHeader header{};
+        header.peerID = ENET_HOST_TO_NET_16(
+            static_cast<enet_uint16>(to.outgoingPeerID | (to.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT) |
+                                     ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
+        header.sentTime = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(enet_time_get() & 0xFFFF));
+        ENetProtocolSendFragment piece{};
+        piece.header.command =
+            static_cast<enet_uint8>(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+        piece.header.channelID = channel;
+        piece.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(start + number));
+        piece.startSequenceNumber = ENET_HOST_TO_NET_16(start);
+        piece.dataLength = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(pieceBytes));
+        piece.fragmentCount = ENET_HOST_TO_NET_32(pieces);
+        piece.fragmentNumber = ENET_HOST_TO_NET_32(number);
+        piece.totalLength = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(length));
+        piece.fragmentOffset = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(number * pieceBytes));
+        std::memcpy(datagram.data(), &header, sizeof header);
+        std::memcpy(datagram.data() + sizeof header, &piece, sizeof piece);
+        ENetBuffer buffer{datagram.data(), datagram.size()};
+        enet_socket_send(_host->socket, &to.address, &buffer, 1);
+    }
 }
 
 void UdpHost::Flush() {
@@ -221,6 +326,8 @@ std::optional<UdpHost::Happening> UdpHost::Poll() {
     polled = this;
     const int serviced = enet_host_service(_host, &event, 0);
     polled = nullptr;
+    if (serviced > 0) _touched.push_back(static_cast<Peer>(event.peer->incomingPeerID));
+    BoundIncoming();
     if (serviced <= 0) return {};
     Happening happening{Happening::Kind::Disconnected, event.peer->incomingPeerID, {}};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {

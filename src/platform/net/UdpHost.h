@@ -66,6 +66,17 @@ public:
     };
     void BoundQueues(const QueueBounds& bounds) { _bounds = bounds; }
     size_t Waiting(Peer peer) const { return _waiting[peer]; }
+    // What has come in and waits to be taken, packets whose pieces are still arriving included. A peer starts no
+    // packet while it holds `peer`, twice the longest packet unless given, so it holds that and one packet at most.
+    // Past the bound of an address, the peer of that address that holds most is cut; past the total, the peer that
+    // holds most of all. None by default.
+    struct IncomingBounds {
+        size_t peer = 0;
+        size_t address = 0;
+        size_t total = 0;
+    };
+    void BoundIncoming(const IncomingBounds& bounds);
+    size_t Incoming(Peer peer) const { return _incoming[peer]; }
     // Connections from one address past this, those still being made included, are ignored before they stand.
     void BoundPeersPerAddress(size_t count);
     // A connection whose handshake is not over within that long is forgotten, and one address may have no more
@@ -82,6 +93,9 @@ public:
     // is gone.
     void Send(Peer peer, std::string_view bytes, Delivery delivery = Delivery::Reliable, std::optional<Peer> from = {});
     void Flush();
+    // Every piece of a reliable packet of that length but the last, so that the other side holds it whole and never
+    // has it to take; for the tools that play an attacker. It leaves at once.
+    void SendAllButLastPiece(Peer peer, size_t length);
     std::optional<Happening> Poll();
     // Until something arrives, or for that long.
     void Wait(int milliseconds) const;
@@ -111,6 +125,8 @@ private:
     bool Fits(Peer peer, size_t bytes, std::optional<Peer> from);
     void Cut(Peer peer);
     void ForgetLateHandshakes();
+    void CountIncoming(Peer peer);
+    void BoundIncoming();
 
     _ENetHost* _host;
     // By peer; each counter goes down when the library lets a packet go.
@@ -121,6 +137,15 @@ private:
     size_t _waitingTotal = 0;
     QueueBounds _bounds;
     std::deque<Peer> _overflowed;
+
+    // By peer, as the library counted it when last looked at, and the address it was charged to.
+    std::unique_ptr<size_t[]> _incoming;
+    std::unique_ptr<std::uint32_t[]> _incomingFrom;
+    std::unordered_map<std::uint32_t, size_t> _incomingAt;
+    size_t _incomingTotal = 0;
+    IncomingBounds _incomingBounds;
+    // The peers that datagrams were addressed to since their counts were last looked at.
+    std::vector<Peer> _touched;
 
     size_t _handshakesPerAddress = 0;
     Clock::duration _handshakeTime{};

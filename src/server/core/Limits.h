@@ -113,6 +113,12 @@ inline constexpr ConfigKey<int> RelayPassedOnBytes{"rooms.passedOnBytes", 512 <<
 // the client with the longest queue.
 inline constexpr ConfigKey<int> RelayAddressQueueBytes{"rooms.addressQueueBytes", 16 << 20};
 inline constexpr ConfigKey<int> RelayQueueBytesTotal{"rooms.queueBytesTotal", 64 << 20};
+// What has come in from the clients of one address and waits to be taken, packets still arriving included, and what
+// has from everyone; past the first the client of that address that holds most is cut, past the second the client
+// that holds most of all. A client starts no packet while it holds an object's worth, so 32 players behind one router
+// may each send the fullest car at once.
+inline constexpr ConfigKey<int> RelayAddressIncomingBytes{"rooms.addressIncomingBytes", 8 << 20};
+inline constexpr ConfigKey<int> RelayIncomingBytesTotal{"rooms.incomingBytesTotal", 64 << 20};
 // The changes of the room list that one lobby client is sent at most.
 inline constexpr ConfigKey<int> RelayListBytesPerSecond{"rooms.listBytesPerSecond", 64 << 10};
 

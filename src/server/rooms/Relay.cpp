@@ -37,6 +37,8 @@ RelayLimits RelayLimits::Of(const Config& config) {
             .passedOnBytes = AtLeastOne(config.Get(Limits::RelayPassedOnBytes)),
             .addressQueueBytes = AtLeastOne(config.Get(Limits::RelayAddressQueueBytes)),
             .queueBytesTotal = AtLeastOne(config.Get(Limits::RelayQueueBytesTotal)),
+            .addressIncomingBytes = AtLeastOne(config.Get(Limits::RelayAddressIncomingBytes)),
+            .incomingBytesTotal = AtLeastOne(config.Get(Limits::RelayIncomingBytesTotal)),
             .listBytesPerSecond = AtLeastOne(config.Get(Limits::RelayListBytesPerSecond))};
 }
 
@@ -48,6 +50,11 @@ Relay::Relay(const UdpAddress& address, const RelayLimits& limits, bool serve)
                        .fromOne = _limits.passedOnBytes,
                        .address = _limits.addressQueueBytes,
                        .total = _limits.queueBytesTotal});
+    // Any packet that the game may send is taken, so that one too large is refused rather than lost; but a connection
+    // starts no packet while it holds an object's worth.
+    _host.BoundIncoming({.peer = _limits.objectBytes + LongestMessage,
+                         .address = _limits.addressIncomingBytes,
+                         .total = _limits.incomingBytesTotal});
     // Handshakes that are never finished must not fill the relay either. Those within are refused as Busy.
     _host.BoundPeersPerAddress(2 * static_cast<size_t>(_limits.placesPerAddress));
     _host.BoundHandshakes(static_cast<size_t>(_limits.handshakesPerAddress), _limits.handshakeSeconds);

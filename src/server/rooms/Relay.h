@@ -22,6 +22,8 @@ struct RelayLimits {
     size_t passedOnBytes;
     size_t addressQueueBytes;
     size_t queueBytesTotal;
+    size_t addressIncomingBytes;
+    size_t incomingBytesTotal;
     size_t listBytesPerSecond;
 
     static RelayLimits Of(const Config& config);

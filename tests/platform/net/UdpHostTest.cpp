@@ -30,8 +30,9 @@ void PrintTo(const QueueCase& plan, std::ostream* out) {
     *out << plan.name;
 }
 
-// Clients that acknowledge nothing once they are connected, so that whatever is sent to them keeps waiting.
-class UdpHostQueueTest : public testing::TestWithParam<QueueCase> {
+// Clients of a listener, each on a socket of its own.
+template <class Case>
+class UdpHostClientsTest : public testing::TestWithParam<Case> {
 protected:
     // The listener's side of the connection, once both sides have it.
     std::optional<UdpHost::Peer> Connect(UdpHost& client) {
@@ -51,6 +52,9 @@ protected:
     std::deque<UdpHost> clients;
     std::vector<UdpHost::Peer> peers;
 };
+
+// Clients that acknowledge nothing once they are connected, so that whatever is sent to them keeps waiting.
+class UdpHostQueueTest : public UdpHostClientsTest<QueueCase> {};
 
 TEST_P(UdpHostQueueTest, ABoundCutsTheOneToBlame) {
     const QueueCase& plan = GetParam();
@@ -98,6 +102,108 @@ INSTANTIATE_TEST_SUITE_P(
         QueueCase{
             "Everyone", {.total = 10'000}, {"127.0.0.1", "127.0.0.2"}, {{0, {}}, {0, {}}, {1, {}}}, {0}, {0, 4000}}),
     [](const auto& info) { return info.param.name; });
+
+struct Arriving {
+    int from;
+    size_t bytes;
+    // A finished packet is taken as it comes, and holds nothing after.
+    bool finished = false;
+};
+
+struct IncomingCase {
+    std::string name;
+    UdpHost::IncomingBounds bounds;
+    // Of each client.
+    std::vector<std::string> addresses;
+    std::vector<Arriving> packets;
+    std::set<int> cut;
+    // What each client that is kept still has arriving.
+    std::vector<size_t> incoming;
+};
+
+void PrintTo(const IncomingCase& plan, std::ostream* out) {
+    *out << plan.name;
+}
+
+class UdpHostIncomingTest : public UdpHostClientsTest<IncomingCase> {};
+
+TEST_P(UdpHostIncomingTest, ABoundCutsWhoeverHoldsMost) {
+    const IncomingCase& plan = GetParam();
+    listener.BoundIncoming(plan.bounds);
+    for (const std::string& address : plan.addresses) {
+        const auto peer = Connect(clients.emplace_back(1, 1 << 16, UdpAddress{address, 0}));
+        ASSERT_TRUE(peer);
+        peers.push_back(*peer);
+    }
+
+    size_t finished = 0;
+    for (const Arriving& packet : plan.packets) {
+        UdpHost& client = clients[static_cast<size_t>(packet.from)];
+        if (packet.finished) {
+            client.Send(0, std::string(packet.bytes, 'x'));
+            ++finished;
+        } else {
+            client.SendAllButLastPiece(0, packet.bytes);
+        }
+    }
+    std::set<int> cut;
+    size_t taken = 0;
+    for (int tries = 0; tries < 1000 && (tries < 20 || taken < finished); ++tries, listener.Wait(2)) {
+        for (UdpHost& client : clients) {
+            while (client.Poll()) {
+            }
+            client.Flush();
+        }
+        while (const auto happening = listener.Poll()) {
+            taken += happening->kind == Kind::Received;
+            if (happening->kind == Kind::Disconnected)
+                cut.insert(static_cast<int>(std::ranges::find(peers, happening->peer) - peers.begin()));
+        }
+    }
+    EXPECT_EQ(taken, finished);
+    EXPECT_EQ(cut, plan.cut);
+    for (size_t client = 0; client < plan.incoming.size(); ++client) {
+        if (!plan.cut.contains(static_cast<int>(client)))
+            EXPECT_EQ(listener.Incoming(peers[client]), plan.incoming[client]) << client;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, UdpHostIncomingTest,
+                         testing::Values(
+                             // The third packet is never started, and nobody is cut for it.
+                             IncomingCase{"OnePeer",
+                                          {.peer = 50'000, .address = 100'000},
+                                          {"127.0.0.2"},
+                                          {{0, 40'000}, {0, 40'000}, {0, 40'000}},
+                                          {},
+                                          {80'000}},
+                             // The one that passes the bound holds little, and is kept; so is the other address.
+                             IncomingCase{"OneAddress",
+                                          {.address = 100'000},
+                                          {"127.0.0.2", "127.0.0.2", "127.0.0.3"},
+                                          {{0, 40'000}, {0, 40'000}, {2, 40'000}, {1, 30'000}},
+                                          {0},
+                                          {0, 30'000, 40'000}},
+                             IncomingCase{"Everyone",
+                                          {.total = 100'000},
+                                          {"127.0.0.2", "127.0.0.3", "127.0.0.4"},
+                                          {{0, 60'000}, {1, 30'000}, {2, 20'000}},
+                                          {0},
+                                          {0, 30'000, 20'000}},
+                             // Twice either bound comes in, but each packet is finished and taken, and frees its share.
+                             IncomingCase{"Taken",
+                                          {.address = 200'000, .total = 200'000},
+                                          {"127.0.0.2"},
+                                          {{0, 30'000},
+                                           {0, 60'000, true},
+                                           {0, 60'000, true},
+                                           {0, 60'000, true},
+                                           {0, 60'000, true},
+                                           {0, 60'000, true},
+                                           {0, 60'000, true}},
+                                          {},
+                                          {30'000}}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace rz
