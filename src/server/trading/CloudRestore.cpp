@@ -64,7 +64,7 @@ Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::in
 }
 
 std::string Restorable(Database& db, UserId player, std::string stored) {
-    if (Offers::MadeBy(db, player).empty() && !Saves::HasWithdrawn(db, player)) return stored;
+    if (RestorableAsStored(db, player)) return stored;
     Json parsed = Json::Parse(stored);
     if (!parsed.Members()) return stored;
     Json::Object& set = *parsed.Members();
@@ -86,7 +86,7 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
 }
 
 bool RestorableAsStored(Database& db, UserId player) {
-    return Offers::MadeBy(db, player).empty();
+    return Offers::MadeBy(db, player).empty() && !Saves::HasWithdrawn(db, player);
 }
 
 } // namespace rz::server
