@@ -50,6 +50,27 @@ TEST_F(AddressLedgerTest, AnAddressHoldsItsShareAndOthersStillGetTheirs) {
     EXPECT_EQ(ledger.Open("d", now), AddressLedger::full);
 }
 
+// Many large bodies of one address at once: the first is promised its whole length, so it arrives however slowly
+// the others trickle, and they are refused at once rather than all starving halfway. Another address still starts.
+TEST_F(AddressLedgerTest, AnAddressesBodiesAtOnceCrowdOutOnlyOneAnother) {
+    EXPECT_EQ(ledger.Open("a", now), std::nullopt);
+    EXPECT_EQ(ledger.Open("b", now), std::nullopt);
+    EXPECT_TRUE(ledger.Promise("a", 40));
+    EXPECT_FALSE(ledger.Promise("a", 40));
+    EXPECT_TRUE(ledger.Promise("a", 20));
+    EXPECT_TRUE(ledger.Promise("b", 60));
+    // What has come is what the whole allowance counts.
+    EXPECT_TRUE(ledger.TakeBody("a", 40));
+    EXPECT_TRUE(ledger.TakeBody("b", 50));
+    EXPECT_FALSE(ledger.TakeBody("b", 20));
+    EXPECT_FALSE(ledger.Promise("b", 20));
+
+    ledger.GiveBody("a", 40);
+    ledger.Unpromise("a", 40);
+    EXPECT_TRUE(ledger.Promise("a", 40));
+    EXPECT_TRUE(ledger.TakeBody("b", 10));
+}
+
 TEST_F(AddressLedgerTest, NewConnectionsComeInABurstAndThenAtTheirPace) {
     const auto openAndClose = [&] {
         const bool opened = !ledger.Open("a", now);

@@ -59,6 +59,20 @@ bool AddressLedger::HasRoom(const std::string& address, size_t bytes) const {
            found->second.bodyBytes + bytes <= _rules.bodyBytesPerAddress;
 }
 
+bool AddressLedger::Promise(const std::string& address, size_t bytes) {
+    const auto found = _entries.find(address);
+    if (found == _entries.end() || _bodyBytes + bytes > _rules.bodyBytes ||
+        found->second.promised + bytes > _rules.bodyBytesPerAddress)
+        return false;
+    found->second.promised += bytes;
+    return true;
+}
+
+void AddressLedger::Unpromise(const std::string& address, size_t bytes) {
+    if (const auto found = _entries.find(address); found != _entries.end())
+        found->second.promised -= std::min(bytes, found->second.promised);
+}
+
 bool AddressLedger::TakeBody(const std::string& address, size_t bytes) {
     if (!HasRoom(address, bytes)) return false;
     const auto found = _entries.find(address);

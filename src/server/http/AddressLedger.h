@@ -37,6 +37,11 @@ public:
     void Close(const std::string& address);
     size_t Connections() const { return _connections; }
     size_t Addresses() const { return _entries.size(); }
+    // Whether the address may start a body of that size, which it then has promised: the lengths that its bodies in
+    // hand announced, with this one, fit its share, and what all bodies have brought so far leaves room for it. An
+    // address's many bodies at once so crowd out only one another, and one of them always gets through whole.
+    bool Promise(const std::string& address, size_t bytes);
+    void Unpromise(const std::string& address, size_t bytes);
     // Whether there is room now for a body of that size, which is not taken.
     bool HasRoom(const std::string& address, size_t bytes) const;
     // False when there is no room now for a body of that size; otherwise the address holds it.
@@ -53,6 +58,7 @@ private:
     struct Entry {
         size_t connections = 0;
         size_t bodyBytes = 0;
+        size_t promised = 0;
         size_t workers = 0;
         double handshakes = 0;
         Clock::time_point counted;

@@ -46,6 +46,8 @@ struct Connection {
     bool charged = false;
     // Of the bodies' allowance: the body so far, and then the answer while it is held whole.
     size_t held = 0;
+    // Of its address's share: the length that the body in hand announced.
+    size_t promised = 0;
     // The answer in hand: what is written and not sent yet, and then the rest from `source`.
     std::string output;
     size_t sent = 0;

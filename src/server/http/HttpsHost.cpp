@@ -215,6 +215,7 @@ private:
             if (queue->second.empty()) _waiting.erase(queue);
         }
         _ledger.GiveBody(connection.address, std::exchange(connection.held, 0));
+        _ledger.Unpromise(connection.address, std::exchange(connection.promised, 0));
         _ledger.Close(connection.address);
         const auto found = _connections.find(connection.id);
         std::unique_ptr<Connection> taken = std::move(found->second);
@@ -360,10 +361,12 @@ private:
         connection.charged = *length > _settings.smallBody;
         // It is charged as it comes, but one that cannot fit now is spared the sending.
         const std::scoped_lock lock(_mutex);
-        if (connection.charged && !_ledger.HasRoom(connection.address, *length)) {
+        _ledger.Unpromise(connection.address, std::exchange(connection.promised, 0));
+        if (connection.charged && !_ledger.Promise(connection.address, *length)) {
             _ledger.Refused(connection.address, fmt::format("no room for a body of {} bytes", *length), now);
             return fmt::format("503 {}", _settings.retryAfter);
         }
+        if (connection.charged) connection.promised = *length;
         return "";
     }
 
@@ -529,6 +532,7 @@ private:
         {
             const std::scoped_lock lock(_mutex);
             _ledger.GiveBody(connection.address, std::exchange(connection.held, 0));
+            _ledger.Unpromise(connection.address, std::exchange(connection.promised, 0));
         }
         if (large) malloc_trim(0);
     }
