@@ -177,7 +177,9 @@ TEST_F(RequestKeysTest, WhatOneCallerOrOneAddressesGuestsKeepIsBounded) {
     const HttpResponse full = Gifts("laptop", "l1");
     EXPECT_EQ(full.status, 429);
     const std::string* after = FindHeader(full.headers, "Retry-After");
-    EXPECT_EQ(after ? *after : "none", std::to_string(89 * day + 1));
+    ASSERT_TRUE(after);
+    // The server's clock follows the wall's between the phone's first reply and now, so a second may have gone.
+    EXPECT_NEAR(std::stod(*after), 89.0 * day + 1, 2) << *after;
     EXPECT_EQ(KeptKeys().size(), 5u);
     EXPECT_EQ(Gifts("phone", "p4").body, "[]");
 
