@@ -409,6 +409,13 @@ void Run(const UdpAddress& relay, const Handshakes& plan) {
     Say("hostess-connected", swarm.Remaining(hostess, 1));
 }
 
+// Whether a latecomer from the address still joins the hostess's room, and whether she is still there.
+void SayHowTheHostessFared(Swarm& swarm, int hostess, const std::string& latecomerAddress) {
+    const auto latecomer = Latecomer(swarm, latecomerAddress, "Hostess's room", 10);
+    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
 void Run(const UdpAddress& relay, const Sleepers& plan) {
     Swarm swarm(relay);
     const int hostess = Hostess(swarm, "Hostess's room");
@@ -457,9 +464,7 @@ void Run(const UdpAddress& relay, const Sleepers& plan) {
         std::this_thread::sleep_for(milliseconds(10));
     }
     Say("callers-connected", swarm.Remaining(callers, plan.callers));
-    const auto latecomer = Latecomer(swarm, "127.0.0.4", "Hostess's room", 10);
-    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
-    Say("hostess-connected", swarm.Remaining(hostess, 1));
+    SayHowTheHostessFared(swarm, hostess, "127.0.0.4");
 }
 
 void Run(const UdpAddress& relay, const Flood& plan) {
@@ -497,9 +502,7 @@ void Run(const UdpAddress& relay, const Flood& plan) {
         victim.goneAfter ? fmt::format("{:.3f}", *victim.goneAfter - duration<double>(start - victim.opened).count())
                          : std::string("never"));
     Say("attackers-connected", swarm.Remaining(attackers, plan.attackers));
-    const auto latecomer = Latecomer(swarm, "127.0.0.3", "Hostess's room", 10);
-    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
-    Say("hostess-connected", swarm.Remaining(hostess, 1));
+    SayHowTheHostessFared(swarm, hostess, "127.0.0.3");
 }
 
 void Run(const UdpAddress& relay, const Unfinished& plan) {

@@ -100,6 +100,19 @@ def check(holds, failure):
         sys.exit(failure)
 
 
+def reopen_closed(held, connect):
+    """Opens again, in its place, each of the held sockets that the server has closed."""
+    for i, sock in enumerate(held):
+        try:
+            if sock.recv(1, socket.MSG_PEEK) == b"":
+                raise ConnectionResetError
+        except BlockingIOError:
+            continue
+        except OSError:
+            sock.close()
+            held[i] = connect(i)
+
+
 def hold_idle(port, cert, addresses):
     held = []
     stop = threading.Event()
@@ -114,15 +127,7 @@ def hold_idle(port, cert, addresses):
     def hold():
         # What the server closes is opened again, for as long as the players ask.
         while not stop.is_set():
-            for i, sock in enumerate(held):
-                try:
-                    if sock.recv(1, socket.MSG_PEEK) == b"":
-                        raise ConnectionResetError
-                except BlockingIOError:
-                    continue
-                except OSError:
-                    sock.close()
-                    held[i] = connect(i)
+            reopen_closed(held, connect)
             time.sleep(0.2)
 
     held.extend(connect(i) for i in range(600))
@@ -513,15 +518,7 @@ def idle(pid, port, cert, name, password):
         held.extend(connect(i) for i in range(32 * len(addresses)))
         # What the server closes is opened again, for as long as the player asks.
         while not done.wait(0.2):
-            for i, sock in enumerate(held):
-                try:
-                    if sock.recv(1, socket.MSG_PEEK) == b"":
-                        raise ConnectionResetError
-                except BlockingIOError:
-                    continue
-                except OSError:
-                    sock.close()
-                    held[i] = connect(i)
+            reopen_closed(held, connect)
         for sock in held:
             sock.close()
 
