@@ -50,9 +50,10 @@ using SyncDataSetTest = GameTest;
 TEST_F(SyncDataSetTest, CarriesTheProgressToAnEmptyStore) {
     EXPECT_THAT(
         SyncDataSet::Collect().Write(),
-        testing::MatchesRegex(R"(\{"LAST_HOPPING":null,"TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
-                              R"("SALES_STORED":"0","GIFTS_STORED":"0","PRIZES_STORED":"0","BOUGHT_CARS_STORED":"0",)"
-                              R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
+        testing::MatchesRegex(
+            R"(\{"LAST_HOPPING":null,"GARAGE_CARS":"\[\]","TRADE_OFFERS_PAID":"0","TRADE_OFFERS_WAITING":"\[\]",)"
+            R"("SALES_STORED":"0","GIFTS_STORED":"0","PRIZES_STORED":"0","BOUGHT_CARS_STORED":"0","REFUNDS_STORED":"0",)"
+            R"("LAST_CLOUD_SYNC":"[0-9]+","GAME_VERSION":"3.3.3"\})"));
 
     const CarData coupe{"Coupe", CarTuningData{.rimsID = 7}, "coupe_1"};
     Settings().SetCarData("coupe_1", coupe);
@@ -93,7 +94,7 @@ TEST_F(SyncDataSetTest, ARestoredBackupsMarksTravelUntilItIsSettled) {
     Settings().TradeOffersPaid.Set(12); // an answer that came after the restore
     EXPECT_EQ(marks(), std::pair(std::string("3"), std::optional<std::string>(R"(["lost-offer"])")));
 
-    RestoredSave::Forget();
+    Settings().RestoreToSettle.Set(""); // settled
     EXPECT_EQ(marks(), std::pair(std::string("12"), std::optional<std::string>("[]")));
     // A guest's backup has nothing on the server to settle.
     RestoredSave::Apply(SetOf({{"GOLD", "5"}}));

@@ -14,6 +14,12 @@
 #   cloud_set NAME                the gold and trade marks of NAME's cloud save, and when it came, split by '|'
 #   unpaid NAME PAID WAITING AT   the gold that the server holds or handed over for NAME's offers that a save with
 #                                 those marks has not paid: what restoring it must take out of its gold
+#   paid_up_to NAME               the highest id of NAME's offers
+#   marks_value NAME MARKS        the gold of the sales' pay, gifts and prizes that NAME's marks show stored, as the
+#                                 game logs them: sales, gifts, prizes, bought cars and refunds, split by '/'
+#   refunds_value NAME IDS        the gold of NAME's cancelled offers among IDS, comma-separated
+#   counted_refunds NAME IDS PAID WAITING   those of them that a save with those trade marks had paid for
+#   refunds_of MARKS, lacking A B the refunds of marks as the game logs them; the ids of A that B lacks
 #   sold_back NAME                how many cars of NAME's garage the server has taken out, as sold
 #   device_gifts NAME             the gifts that wait for NAME's device
 #   check WHAT SEEN WANTED        notes a case; WANTED may be "more than N"
@@ -37,6 +43,15 @@ car_record() { local car; car=$(selected_car "$1"); [[ -n $car ]] && pref "$1" "
 # Not through grep -q: leaving early, it would fail the pipeline that feeds it.
 for_sale() { [[ $(car_record "$1") == *'"isHidden":false,"minPrice":'[1-9]* ]]; }
 engine_sound() { car_record "$1" | grep -o '"soundEngine":"[^"]*"' | cut -d'"' -f4 || true; }
+# As the game logs them: split by '/', in the order that marks_value reads.
+marks_of() {
+    local kind value marks=
+    for kind in SALES_STORED GIFTS_STORED PRIZES_STORED BOUGHT_CARS_STORED REFUNDS_STORED; do
+        value=$(pref "$1" "$kind")
+        marks+=${marks:+/}${value:-0}
+    done
+    echo "$marks"
+}
 pending() { pref "$1" PENDING_REQUESTS | grep -v '^\(\[\]\|{}\)$' || true; }
 
 backup() {
@@ -67,13 +82,43 @@ cloud_set() {
         '\$.TRADE_OFFERS_PAID'), '') || '|' || coalesce(json_extract(data_set, '\$.TRADE_OFFERS_WAITING'), '[]') ||
         '|' || uploaded_at FROM saves WHERE player = $(player_id "$1")"
 }
+# The request keys of a TRADE_OFFERS_WAITING list, quoted for SQL.
+key_list() {
+    python3 -c 'import json, sys
+print(",".join("\x27%s\x27" % key for key in json.loads(sys.argv[1] or "[]") if key.isalnum() or "-" in key))' "$1"
+}
 unpaid() {
     local keys
-    keys=$(python3 -c 'import json, sys
-print(",".join("\x27%s\x27" % key for key in json.loads(sys.argv[1] or "[]") if key.isalnum() or "-" in key))' "$3")
+    keys=$(key_list "$3")
     server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1")
         AND $([[ -n $2 ]] && echo "id > $2" || echo "made_at >= ${4:-0}")
-        AND (coalesce(request_key, '') = '' OR request_key NOT IN (${keys:-''}))"
+        AND state <> 4 AND (coalesce(request_key, '') = '' OR request_key NOT IN (${keys:-''}))"
+}
+paid_up_to() { server_query "SELECT coalesce(max(id), 0) FROM offers WHERE buyer = $(player_id "$1")"; }
+marks_value() {
+    local id sales gifts prizes
+    id=$(player_id "$1")
+    IFS=/ read -r sales gifts prizes _ <<<"$2"
+    server_query "SELECT (SELECT coalesce(sum(price), 0) FROM offers WHERE seller = $id AND sale_number <= ${sales##*,})
+        + (SELECT coalesce(sum(amount), 0) FROM gifts WHERE player = $id AND number <= ${gifts##*,})
+        + (SELECT coalesce(sum(json_extract(prize, '\$.amount')), 0) FROM promo_uses WHERE user = 'player $id'
+           AND number IN ($prizes))"
+}
+# The refunds of a MARKS text, and the ids of one comma-separated list that another lacks.
+refunds_of() { local refunds; IFS=/ read -r _ _ _ _ refunds <<<"$1"; echo "${refunds:-0}"; }
+lacking() {
+    comm -23 <(tr , '\n' <<<"$1" | grep -v '^0\?$' | sort -u) <(tr , '\n' <<<"$2" | sort -u) | paste -sd, -
+}
+# The gold of NAME's cancelled offers among IDS, and those of IDS that a save with the trade marks PAID and WAITING
+# had paid for, and so is owed back.
+refunds_value() {
+    server_query "SELECT coalesce(sum(price), 0) FROM offers WHERE buyer = $(player_id "$1") AND state = 4 AND id IN (${2:-0})"
+}
+counted_refunds() {
+    local keys
+    keys=$(key_list "${4:-}")
+    server_query "SELECT group_concat(id) FROM offers WHERE buyer = $(player_id "$1") AND state = 4 AND id IN (${2:-0})
+        AND (id <= ${3:-0} OR request_key IN (${keys:-''}))"
 }
 sold_back() {
     local id garage total=0
@@ -83,7 +128,9 @@ sold_back() {
     done
     echo "$total"
 }
-device_gifts() { server_query "SELECT count(*) FROM gifts WHERE device = '$(cat "$work/$1/device-id" 2>/dev/null)'"; }
+device_gifts() {
+    server_query "SELECT count(*) FROM gifts WHERE device = '$(cat "$work/$1/device-id" 2>/dev/null)' AND player IS NULL"
+}
 
 check() {
     local what=$1 seen=$2 wanted=$3 sound

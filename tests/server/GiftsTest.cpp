@@ -121,7 +121,7 @@ TEST_F(GiftsTest, GiftsAndUsesFromBeforeTheUpdateAreNotPaidTwice) {
             DROP TABLE promo_uses;
             CREATE TABLE promo_uses (code TEXT NOT NULL, user TEXT NOT NULL, PRIMARY KEY (code, user));
             DROP TABLE owed_numbers;
-            DELETE FROM migrations WHERE number IN (101, 114);
+            DELETE FROM migrations WHERE number IN (101, 114, 115);
             INSERT INTO gifts (device, good, amount) VALUES ('phone', 1, 25);
         )");
         work.Db().Execute("INSERT INTO promo_uses VALUES ('COINS', ?)", "player " + ana.id);

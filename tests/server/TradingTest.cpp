@@ -350,6 +350,90 @@ TEST_F(TradingTest, ARestoredBackupGivesUpHeldGoldAndSoldCars) {
     EXPECT_EQ(Ask(cyd, "SettleRestoredSave", backup)["Withdrawn"], Json(Json::Array{}));
 }
 
+// A restored save, from a backup or the cloud, is handed back what was handed over after it: a refund, a sale's pay,
+// a gift, a code's prize and a bought car, even those that another request or upload has shown stored since, but
+// not what its marks show, nor a car that the buyer has sold on, nor anything to a set of an older game.
+TEST_F(TradingTest, ARestoredSaveIsHandedBackWhatWasHandedOverSince) {
+    const auto plain = [&](const TestPlayer& player, const char* action, const std::string& body, const char* key,
+                           const char* marks) {
+        HttpHeaders headers = player.Headers();
+        headers[Protocol::RequestKeyHeader] = key;
+        headers[Protocol::DeviceHeader] = "bobs-phone";
+        headers[Protocol::StoredHeader] = marks;
+        return Send(action, headers, body).status;
+    };
+    const O bought = Offer(bob);
+    const std::string boughtId = bought.Find("OfferID")->Text().value();
+    Ask(ana, "OfferSellCar", bought);
+    Keyed(bob, "GetBoughtCar", {{"OfferID", boughtId}}, "collect", "0");
+    Ask(bob, "GetCarTradeDeals"); // without marks: an older game's, which stores nothing
+    Keyed(ana, "CheckSoldCars", {}, "pay", "0");
+    UploadGarage(ana, garage, {{"SALES_STORED", "1"}});
+    AdvanceServerClock(300);
+    const O cancelled = Offer(bob, "wagon");
+    const std::string cancelledId = cancelled.Find("OfferID")->Text().value();
+    Ask(bob, "CancelOffer", cancelled);
+    Operate({"gift", "bobs-phone", "gold", "25"});
+    Operate({"promo", "coins", "gold", "100", "5"});
+    EXPECT_EQ(plain(bob, "CheckGifts", "bobs-phone", "gifts", "0"), 200);
+    EXPECT_EQ(plain(bob, "CheckPromo", "COINS", "code", "0"), 200);
+    // Bob's game stored them all and said so.
+    EXPECT_EQ(plain(bob, "CheckGifts", "bobs-phone", "gifts-2", "1"), 200);
+    EXPECT_EQ(plain(bob, "CheckPromo", "COINS", "code-2", "1"), 409);
+    Keyed(bob, "GetCarTradeDeals", {}, "deals", boughtId);
+
+    const auto ids = [](const Json& list, const char* key) {
+        std::string listed;
+        for (const Json& item : *list.Items()) listed += item[key].Write() + " ";
+        return listed;
+    };
+    const O none = {{"SALES_STORED", "0"},
+                    {"GIFTS_STORED", "0"},
+                    {"PRIZES_STORED", "0"},
+                    {"BOUGHT_CARS_STORED", "0"},
+                    {"REFUNDS_STORED", "0"}};
+    O backup = none;
+    backup["TRADE_OFFERS_PAID"] = cancelledId;
+    const Json settled = Ask(bob, "SettleRestoredSave", backup);
+    EXPECT_EQ(ids(settled["Refunds"], "ID") + ids(settled["Refunds"], "OfferPrice"), "\"" + cancelledId + "\" 700 ");
+    EXPECT_EQ(ids(settled["BoughtCars"], "ID"), "\"" + boughtId + "\" ");
+    EXPECT_EQ(settled["BoughtCars"].Items()->at(0)["CarData"]["GarageID"], Json("coupe"));
+    EXPECT_EQ(ids(settled["Gifts"], "number") + ids(settled["Gifts"], "amount"), "1 25 ");
+    EXPECT_EQ(ids(settled["Prizes"], "number") + ids(settled["Prizes"], "amount"), "1 100 ");
+    EXPECT_EQ(ids(Ask(ana, "SettleRestoredSave", none)["Sales"], "Number"), "1 ");
+
+    // Asked again, the same; with the marks of it all, or from a set of an older game, nothing.
+    EXPECT_EQ(Ask(bob, "SettleRestoredSave", backup), settled);
+    const O marked = {{"TRADE_OFFERS_PAID", cancelledId},
+                      {"SALES_STORED", "1"},
+                      {"GIFTS_STORED", "1"},
+                      {"PRIZES_STORED", "1"},
+                      {"BOUGHT_CARS_STORED", boughtId},
+                      {"REFUNDS_STORED", cancelledId}};
+    for (const O& set : {marked, O{{"TRADE_OFFERS_PAID", cancelledId}}}) {
+        const Json nothing = Ask(bob, "SettleRestoredSave", set);
+        for (const char* list : {"Refunds", "Sales", "Gifts", "Prizes", "BoughtCars"})
+            EXPECT_EQ(nothing[list], Json(Json::Array{})) << list;
+    }
+    EXPECT_EQ(Ask(ana, "SettleRestoredSave", marked)["Sales"], Json(Json::Array{}));
+    // A backup from before the offer never paid for it, and is not refunded.
+    backup["TRADE_OFFERS_PAID"] = boughtId;
+    EXPECT_EQ(Ask(bob, "SettleRestoredSave", backup)["Refunds"], Json(Json::Array{}));
+
+    // Sold on, the car is Cyd's now.
+    UploadGarage(bob, {CarRecordJson("bought", 600)});
+    const std::string resale = Keyed(cyd, "SentBuyCarOffer",
+                                     {{"OtherPlayerID", bob.PlayerID()},
+                                      {"OfferCarData", O{{"carID", "Coupe"}, {"GarageID", "bought"}}},
+                                      {"OfferPrice", 700},
+                                      {"Balance", 0}},
+                                     "resale")["ID"]
+                                   .Text()
+                                   .value_or("");
+    Ask(bob, "OfferSellCar", O{{"OfferID", resale}});
+    EXPECT_EQ(Ask(bob, "SettleRestoredSave", none)["BoughtCars"], Json(Json::Array{}));
+}
+
 // Offers from before they named their cars: the open ones still sell, the sold one is still collected, and a
 // sale that its answer paid is not paid again.
 TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
@@ -368,7 +452,7 @@ TEST_F(TradingTest, OffersMadeBeforeTheyNamedTheirCarsStillWork) {
                 made_at INTEGER NOT NULL,
                 sold_at INTEGER,
                 record TEXT NOT NULL);
-            DELETE FROM migrations WHERE number IN (91, 92);
+            DELETE FROM migrations WHERE number IN (91, 92, 93);
         )");
         const std::string coupe = CarRecordJson("coupe").Write(), wagon = CarRecordJson("wagon").Write();
         db.Execute("INSERT INTO offers VALUES (1, ?, ?, 'coupe', 700, 0, 0, NULL, ?)", bob.id, ana.id, coupe);

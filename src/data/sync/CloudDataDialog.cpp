@@ -13,6 +13,7 @@
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/CloudManagerView.h"
 #include "data/sync/GameVersion.h"
+#include "data/sync/OwedMarks.h"
 #include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "platform/core/Log.h"
@@ -159,14 +160,17 @@ void CloudDataDialog::Download() {
 
 bool CloudDataDialog::ApplyDownload() {
     const int before = Settings().Gold.Get();
-    return Guard([before] {
+    const std::string marks = OwedMarks::Summary();
+    return Guard([before, marks] {
         Settings().Transact([] {
             SyncManager::ins->SaveDownloadedData();
-            // The server settled it as it handed it over, and a backup restored before is replaced by it.
-            RestoredSave::Forget();
+            // It replaces a backup restored before. The server took out what it holds as it handed it over, and
+            // hands back what was handed over since the upload when it is settled.
+            RestoredSave::Unsettle(SyncManager::ins->DownloadedUserData());
             Settings().isFirstSync.Set(false);
         });
-        Log::Info("The cloud save is restored: gold {} -> {}", before, Settings().Gold.Get());
+        Log::Info("The cloud save is restored: gold {} -> {}, marks {} -> {}", before, Settings().Gold.Get(), marks,
+                  OwedMarks::Summary());
     });
 }
 

@@ -26,6 +26,12 @@ std::int64_t NumberAt(std::string_view reply, size_t index, std::string_view key
     return (*list.Items())[index][key].Integer().value_or(0);
 }
 
+std::string Summary() {
+    std::string summary;
+    for (const std::string_view kind : Kinds) summary += (summary.empty() ? "" : "/") + Of(kind).Write();
+    return summary;
+}
+
 HttpHeaders With(HttpHeaders identity, std::string_view kind) {
     if (SocialManager::IsLoggedIn()) identity[std::string(Protocol::StoredHeader)] = Of(kind).Write();
     return identity;

@@ -9,6 +9,8 @@
 #include "backend/connectivity/InternetConnection.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/OwedMarks.h"
+#include "data/sync/Repayment.h"
 #include "data/sync/SyncDataSet.h"
 #include "data/sync/SyncManager.h"
 #include "platform/core/Log.h"
@@ -43,24 +45,29 @@ void Take(const std::string& marks, const Json& reply) {
     std::vector<std::string> withdrawn;
     for (const Json& id : *reply["Withdrawn"].Items()) withdrawn.push_back(id.Text().value_or(""));
     const int before = Settings().Gold.Get();
-    const int after = static_cast<int>(std::max<std::int64_t>(0, before - *held));
+    const std::string marksBefore = OwedMarks::Summary();
+    Repayment::Paid repaid;
     const bool settled = Guard([&] {
         Settings().Transact([&] {
             // Another restore came meanwhile, and is asked of its own.
             if (Settings().RestoreToSettle.Get() != marks) return;
-            Settings().Gold.Set(after);
+            Settings().Gold.Set(static_cast<int>(std::max<std::int64_t>(0, before - *held)));
             Settings().TradeOffersPaid.Set(std::max(*paid, Settings().TradeOffersPaid.Get()));
             std::vector<SimpleCarData> garage = Settings().SimpleGarageCarsList.Get();
             std::erase_if(garage,
                           [&](const SimpleCarData& car) { return std::ranges::count(withdrawn, car.GarageID); });
             Settings().SimpleGarageCarsList.Set(garage);
+            repaid = Repayment::Pay(reply);
             Settings().RestoreToSettle.Set("");
         });
     });
     if (!settled || !IsSettled()) return;
-    Log::Info("A restored save is settled: {} gold held by the server, gold {} -> {}, {} sold cars taken out", *held,
-              before, after, withdrawn.size());
-    if (!withdrawn.empty() && CarManager::ins) CarManager::ins->ShowGarageAgain();
+    Log::Info(
+        "A restored save is settled: {} gold held by the server, gold {} -> {}, marks {} -> {}, {} sold cars "
+        "taken out, {} bought cars given back",
+        *held, before, Settings().Gold.Get(), marksBefore, OwedMarks::Summary(), withdrawn.size(), repaid.cars);
+    if ((!withdrawn.empty() || repaid.cars > 0) && CarManager::ins) CarManager::ins->ShowGarageAgain();
+    Repayment::Announce(repaid);
     UIManager::ins->Changed();
     SyncManager::ins->Autosync(false);
 }
@@ -68,6 +75,17 @@ void Take(const std::string& marks, const Json& reply) {
 } // namespace
 
 void Apply(const SyncDataSet& set) {
+    const int before = Settings().Gold.Get();
+    const std::string marksBefore = OwedMarks::Summary();
+    Settings().Transact([&] {
+        set.Apply();
+        Unsettle(set);
+    });
+    Log::Info("A backup is restored: gold {} -> {}, marks {} -> {}", before, Settings().Gold.Get(), marksBefore,
+              OwedMarks::Summary());
+}
+
+void Unsettle(const SyncDataSet& set) {
     Json::Object marks;
     if (const auto paid = set.GetValue(offersPaid)) marks[offersPaid] = *paid;
     marks[offersWaiting] = set.GetValue(offersWaiting).value_or("[]");
@@ -75,16 +93,7 @@ void Apply(const SyncDataSet& set) {
     marks["MadeAt"] = static_cast<std::int64_t>(DateTime{madeAt.value_or(0)}.UnixSeconds());
     // A guest's progress has never traded.
     const bool player = SocialManager::IsLoggedIn() || !set.GetValue("FB_ID").value_or("").empty();
-    const int before = Settings().Gold.Get();
-    Settings().Transact([&] {
-        set.Apply();
-        Settings().RestoreToSettle.Set(player ? Json(std::move(marks)).Write() : "");
-    });
-    Log::Info("A backup is restored: gold {} -> {}", before, Settings().Gold.Get());
-}
-
-void Forget() {
-    Settings().RestoreToSettle.Set("");
+    Settings().RestoreToSettle.Set(player ? Json(std::move(marks)).Write() : "");
 }
 
 bool IsSettled() {
@@ -107,6 +116,8 @@ void Settle(Action then) {
             return;
         }
         (*body)["GARAGE_CARS"] = Garage();
+        // What this game has stored now: the server names what was handed over that they do not show.
+        for (const std::string_view kind : OwedMarks::Kinds) (*body)[kind] = OwedMarks::Of(kind).Write();
         const bool sent = PhpRequest("SettleRestoredSave")
                               .Repeatable()
                               .WithTokenAndNickname()

@@ -9,17 +9,18 @@ namespace rz {
 
 class SyncDataSet;
 
-// A save that the game restored on its own, from a backup, is settled with the server before the game acts on it:
-// the server takes out the gold that it holds for offers that the save has not paid, and names the sold cars that the
-// save brings back. Until then the restore's trade marks stand in for the wallet's, and trading, spending gold and
-// selling a car wait. A cloud save comes settled already.
+// A save that the game restored, from a backup or the cloud, is settled with the server before the game acts on it:
+// the server takes out the gold that it holds for offers that the save has not paid, names the sold cars that the
+// save brings back, and hands back what it had handed over since (Repayment). Until then the restore's trade marks
+// stand in for the wallet's, and trading, spending gold and selling a car wait. A cloud save comes with the held gold
+// and the sold cars taken out already.
 namespace RestoredSave {
 
-// Applies the set and marks it unsettled, in one transaction. Throws an Error and writes nothing for a set that
+// Applies a backup's set and marks it unsettled, in one transaction. Throws an Error and writes nothing for a set that
 // cannot be applied.
 void Apply(const SyncDataSet& set);
-// After a cloud save is applied, in its transaction: that one is settled.
-void Forget();
+// Marks the set just applied unsettled, in its transaction.
+void Unsettle(const SyncDataSet& set);
 
 bool IsSettled();
 // Asks the server once the offers whose answer was lost are answered, if online; `then` runs when it is settled, and

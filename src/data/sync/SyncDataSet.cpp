@@ -31,8 +31,7 @@ constexpr std::string_view gameVersion = "GAME_VERSION";
 constexpr std::string_view offersPaid = "TRADE_OFFERS_PAID";
 constexpr std::string_view offersWaiting = "TRADE_OFFERS_WAITING";
 // What the set has stored of what the server owes its player: a game that takes the set is owed the rest.
-constexpr std::string_view storedMarks[] = {Protocol::SalesStoredKey, Protocol::GiftsStoredKey,
-                                            Protocol::PrizesStoredKey, Protocol::BoughtCarsStoredKey};
+constexpr const auto& storedMarks = OwedMarks::Kinds;
 
 ISettingsManager& Store() {
     return ManagerLocator::Get<ISettingsManager>();
@@ -99,7 +98,9 @@ SyncDataSet SyncDataSet::Collect() {
     for (const SimpleCarData& entry : Settings().SimpleGarageCarsList.Get()) {
         if (auto car = Settings().GetCarData(entry.GarageID)) cars.push_back(std::move(*car));
     }
-    if (!cars.empty()) values[garageCars] = Serializer::Serialize(cars);
+    // Even an empty garage: a set without one leaves the garage of the game that takes it, which would keep a car
+    // that the save never had.
+    values[garageCars] = Serializer::Serialize(cars);
     values[offersPaid] = std::to_string(Settings().TradeOffersPaid.Get());
     Json::Array waiting;
     // Unsettled, the wallet holds what the restored save held, and has paid what that save had paid.

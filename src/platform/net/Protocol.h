@@ -29,11 +29,13 @@ inline constexpr std::string_view DeviceHeader = "X-DEVICE-ID";
 // uploaded save shows it stored. A game that sends none takes what it is handed for good.
 inline constexpr std::string_view StoredHeader = "X-STORED";
 // The same marks in a save, so that a game that takes the save knows what it holds: the highest number of a sale's pay
-// and of a gift, which are stored in order, and the numbers of codes' prizes and the ids of bought cars' offers.
+// and of a gift, which are stored in order, and the numbers of codes' prizes and the ids of bought cars' offers; and
+// the ids of the cancelled offers whose gold came back, which a restore from before the refund is refunded.
 inline constexpr std::string_view SalesStoredKey = "SALES_STORED";
 inline constexpr std::string_view GiftsStoredKey = "GIFTS_STORED";
 inline constexpr std::string_view PrizesStoredKey = "PRIZES_STORED";
 inline constexpr std::string_view BoughtCarsStoredKey = "BOUGHT_CARS_STORED";
+inline constexpr std::string_view RefundsStoredKey = "REFUNDS_STORED";
 
 inline constexpr size_t MinPasswordLength = 6;
 inline constexpr size_t MaxPasswordLength = 256;

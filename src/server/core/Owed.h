@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/JsonMapping.h"
 #include "platform/net/StoredMarks.h"
 #include "server/core/Call.h"
 
@@ -13,6 +14,14 @@ namespace rz::server::Owed {
 std::optional<StoredMarks> Sent(const Call& call);
 // The marks of a save's key; none when the save has none, as one of an older game.
 std::optional<StoredMarks> InSave(const Json& set, std::string_view key);
+
+// What is owed, with the number that the game marks as stored.
+template <class Value>
+Json Numbered(const Value& value, std::int64_t number) {
+    Json json = ToJson(value);
+    (*json.Members())["number"] = number;
+    return json;
+}
 
 // A refusal that keeps what the request wrote, as what its marks showed stored: a Refusal would undo that.
 Reply Refused(int status, std::string_view reason);

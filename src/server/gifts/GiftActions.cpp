@@ -25,14 +25,6 @@ constexpr Kind kinds[] = {{"gold", CurrencyItemID::GOLD_CURRENCY_ITEM_ID},
                           {"experience", CurrencyItemID::EXPERIENCE},
                           {"car", CurrencyItemID::CAR_ITEM}};
 
-// What is owed, with the number that the game marks as stored.
-template <class Value>
-Json Numbered(const Value& value, std::int64_t number) {
-    Json json = ToJson(value);
-    (*json.Members())["number"] = number;
-    return json;
-}
-
 // Both bodies are plain text. Only a request with a key may take the gifts: a lost answer is then asked for again and
 // given the same gifts. A guest's, or an older game's, are handed out for good; a logged-in game's marks make them
 // the player's, owed to any of her devices until her game has stored them.
@@ -42,7 +34,7 @@ Reply CheckGifts(Call& call) {
     if (!marks) return ToJson(Gifts::Take(call.Db(), call.request.body));
     Json::Array gifts;
     for (const auto& gift : Gifts::TakeOwed(call.Db(), call.request.body, *call.caller, *marks))
-        gifts.push_back(Numbered(gift.value, gift.number));
+        gifts.push_back(Owed::Numbered(gift.value, gift.number));
     return gifts;
 }
 
@@ -78,7 +70,7 @@ Reply CheckPromo(Call& call) {
     if (marks) {
         Gifts::PrizesStored(call.Db(), *call.caller, *marks);
         if (const auto owed = Gifts::OwedPrize(call.Db(), code, *call.caller))
-            return Numbered(owed->value, owed->number);
+            return Owed::Numbered(owed->value, owed->number);
     }
     if (Gifts::HasUsed(call.Db(), code, users)) {
         if (marks) return Owed::Refused(409, "You have used this code");
@@ -89,7 +81,7 @@ Reply CheckPromo(Call& call) {
     // One made before its model left the dealer would burn a use on a car that the game cannot build.
     if (found && found->good == CurrencyItemID::CAR_ITEM && !DealerHas(call, found->extra))
         throw Refusal(404, "The code's car is not sold");
-    if (found) return marks ? Numbered(*found, number) : ToJson(*found);
+    if (found) return marks ? Owed::Numbered(*found, number) : ToJson(*found);
     // Not a refusal, which would undo the count.
     for (const std::string& sender : senders) Gifts::Miss(call.Db(), sender, now);
     Reply reply = Json::Object{{"error", "The code is unknown or spent"}};

@@ -53,6 +53,12 @@ const Register<Migration> schema{{100, R"(
                                  {114, R"(
     ALTER TABLE promo_uses ADD COLUMN number INTEGER;
     ALTER TABLE promo_uses ADD COLUMN prize TEXT;
+)"},
+                                 // Stored, a gift and a prize stay known, so that a restore from before them gets
+                                 // them again.
+                                 {115, R"(
+    ALTER TABLE gifts ADD COLUMN stored INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE promo_uses ADD COLUMN prize_stored INTEGER NOT NULL DEFAULT 0;
 )"}};
 
 // Long enough for any window that counts them.
@@ -68,6 +74,17 @@ std::int64_t NextNumber(Database& db, UserId player, std::string_view kind) {
 
 std::string PlayerUser(UserId player) {
     return fmt::format("player {}", player);
+}
+
+template <class... Args>
+std::vector<Owed<Gift>> OwedGifts(Database& db, const char* condition, const Args&... args) {
+    std::vector<Owed<Gift>> gifts;
+    for (const SqlRow& row :
+         db.Query(std::string("SELECT good, amount, device, number FROM gifts WHERE ") + condition + " ORDER BY number",
+                  args...)) {
+        gifts.push_back({{static_cast<CurrencyItemID>(row.Int(0)), row.Int(1), row.Text(2)}, row.Integer(3)});
+    }
+    return gifts;
 }
 
 PromoCode CodeOf(const SqlRow& row) {
@@ -86,10 +103,12 @@ void Send(Database& db, const Gift& gift) {
 
 std::vector<Gift> Take(Database& db, std::string_view deviceID) {
     std::vector<Gift> gifts;
-    for (const SqlRow& row : db.Query("SELECT good, amount FROM gifts WHERE device = ? ORDER BY id", deviceID)) {
+    // Those that a player's game took are hers.
+    for (const SqlRow& row :
+         db.Query("SELECT good, amount FROM gifts WHERE device = ? AND player IS NULL ORDER BY id", deviceID)) {
         gifts.push_back({static_cast<CurrencyItemID>(row.Int(0)), row.Int(1), std::string(deviceID)});
     }
-    if (!gifts.empty()) db.Execute("DELETE FROM gifts WHERE device = ?", deviceID);
+    if (!gifts.empty()) db.Execute("DELETE FROM gifts WHERE device = ? AND player IS NULL", deviceID);
     return gifts;
 }
 
@@ -100,16 +119,15 @@ std::vector<Owed<Gift>> TakeOwed(Database& db, std::string_view deviceID, UserId
         db.Execute("UPDATE gifts SET player = ?, number = ? WHERE id = ?", player, NextNumber(db, player, "gift"),
                    row.Integer(0));
     }
-    std::vector<Owed<Gift>> gifts;
-    for (const SqlRow& row :
-         db.Query("SELECT good, amount, device, number FROM gifts WHERE player = ? ORDER BY number", player)) {
-        gifts.push_back({{static_cast<CurrencyItemID>(row.Int(0)), row.Int(1), row.Text(2)}, row.Integer(3)});
-    }
-    return gifts;
+    return OwedGifts(db, "player = ? AND NOT stored", player);
 }
 
 void GiftsStored(Database& db, UserId player, std::int64_t highest) {
-    db.Execute("DELETE FROM gifts WHERE player = ? AND number <= ?", player, highest);
+    db.Execute("UPDATE gifts SET stored = 1 WHERE player = ? AND number <= ? AND NOT stored", player, highest);
+}
+
+std::vector<Owed<Gift>> GiftsSince(Database& db, UserId player, std::int64_t highest) {
+    return OwedGifts(db, "player = ? AND number > ?", player, highest);
 }
 
 void AddCode(Database& db, const PromoCode& code) {
@@ -146,9 +164,10 @@ std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<
 }
 
 std::optional<Owed<PromoCode>> OwedPrize(Database& db, std::string_view code, UserId player) {
-    const auto row =
-        db.QueryOne("SELECT number, prize FROM promo_uses WHERE code = ? AND user = ? AND prize IS NOT NULL", code,
-                    PlayerUser(player));
+    const auto row = db.QueryOne(
+        "SELECT number, prize FROM promo_uses WHERE code = ? AND user = ? AND prize IS NOT NULL "
+        "AND NOT prize_stored",
+        code, PlayerUser(player));
     if (!row) return std::nullopt;
     const auto prize = FromJson<PromoCode>(Json::Parse(row->Text(1)));
     return prize ? std::optional<Owed<PromoCode>>({*prize, row->Integer(0)}) : std::nullopt;
@@ -156,8 +175,20 @@ std::optional<Owed<PromoCode>> OwedPrize(Database& db, std::string_view code, Us
 
 void PrizesStored(Database& db, UserId player, const StoredMarks& marks) {
     for (const std::int64_t number : marks.numbers) {
-        db.Execute("UPDATE promo_uses SET prize = NULL WHERE user = ? AND number = ?", PlayerUser(player), number);
+        db.Execute("UPDATE promo_uses SET prize_stored = 1 WHERE user = ? AND number = ?", PlayerUser(player), number);
     }
+}
+
+std::vector<Owed<PromoCode>> PrizesSince(Database& db, UserId player, const StoredMarks& marks) {
+    std::vector<Owed<PromoCode>> prizes;
+    for (const SqlRow& row : db.Query("SELECT number, prize FROM promo_uses WHERE user = ? AND prize IS NOT NULL "
+                                      "ORDER BY number",
+                                      PlayerUser(player))) {
+        if (marks.Shows(row.Integer(0))) continue;
+        if (const auto prize = FromJson<PromoCode>(Json::Parse(row.Text(1))))
+            prizes.push_back({*prize, row.Integer(0)});
+    }
+    return prizes;
 }
 
 std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::span<const std::string> users) {

@@ -25,6 +25,8 @@ std::vector<Gift> Take(Database& db, std::string_view deviceID);
 std::vector<Owed<Gift>> TakeOwed(Database& db, std::string_view deviceID, UserId player, const StoredMarks& marks);
 // Those up to `highest` are stored for good.
 void GiftsStored(Database& db, UserId player, std::int64_t highest);
+// Those above `highest`, stored or not: what a restore of a save with those marks lost.
+std::vector<Owed<Gift>> GiftsSince(Database& db, UserId player, std::int64_t highest);
 
 // Replaces a code of the same name, and keeps who has used it.
 void AddCode(Database& db, const PromoCode& code);
@@ -41,6 +43,8 @@ std::optional<PromoCode> UseCode(Database& db, std::string_view code, std::span<
 std::optional<Owed<PromoCode>> OwedPrize(Database& db, std::string_view code, UserId player);
 // The prizes whose numbers the marks show are stored for good.
 void PrizesStored(Database& db, UserId player, const StoredMarks& marks);
+// The prizes owed to her since codes had numbered prizes that the marks do not show, stored or not.
+std::vector<Owed<PromoCode>> PrizesSince(Database& db, UserId player, const StoredMarks& marks);
 // Undoes the use that any of them made, for a code that could not be paid; none when none of them used it.
 std::optional<PromoCode> GiveBack(Database& db, std::string_view code, std::span<const std::string> users);
 

@@ -70,15 +70,12 @@ Reply DownloadUserData(Call& call) {
                         {"GAME_VERSION", Text::IsPlainName(version) ? version : "0.0"}};
 }
 
-// A save that the game restored on its own, from a backup of the device's: what the server holds or has handed over
-// since. It reads the set's marks and garage ids only, and changes nothing, so a lost answer is simply asked again.
+// A save that the game restored, from a backup of the device's or the cloud. It reads the set's marks and garage ids
+// only.
 Reply SettleRestoredSave(Call& call) {
     const Json& set = call.Body();
     if (!set.Members()) throw Refusal(400, "A save is a JSON object");
-    const Unsettled unsettled = Unsettle(call.Db(), call.Player(), *set.Members(), set["MadeAt"].Integer().value_or(0));
-    return Json::Object{{"HeldGold", unsettled.heldGold},
-                        {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
-                        {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())}};
+    return Settlement(call.Db(), call.Player(), *set.Members(), set["MadeAt"].Integer().value_or(0));
 }
 
 // For the actions that change a piece of the last upload.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Text.h"
+#include "platform/net/Protocol.h"
+#include "server/core/Owed.h"
+#include "server/gifts/Gifts.h"
 #include "server/saves/Saves.h"
 #include "server/trading/Offers.h"
 
@@ -48,10 +51,16 @@ Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::in
     const std::vector<Offers::Paid> offers = Offers::MadeBy(db, player);
     const std::optional<std::int64_t> paidUpTo = NumberAt(set, "TRADE_OFFERS_PAID");
     const std::vector<std::string> waiting = Keys(set);
+    const auto* refundMarks = set.Find(Protocol::RefundsStoredKey);
+    const std::optional<StoredMarks> refunded =
+        refundMarks && refundMarks->Text() ? StoredMarks::Parse(*refundMarks->Text()) : std::nullopt;
     for (const Offers::Paid& offer : offers) {
-        const bool counted = paidUpTo ? offer.id <= *paidUpTo : offer.madeAt < madeAt;
-        if (!counted && (offer.requestKey.empty() || std::ranges::count(waiting, offer.requestKey) == 0))
-            unsettled.heldGold += offer.price;
+        const bool counted = (paidUpTo ? offer.id <= *paidUpTo : offer.madeAt < madeAt) ||
+                             (!offer.requestKey.empty() && std::ranges::count(waiting, offer.requestKey) > 0);
+        if (!offer.cancelled && !counted) unsettled.heldGold += offer.price;
+        // Its gold left the save's wallet, and came back after it. A save of an older game keeps no marks of it.
+        if (offer.cancelled && counted && refunded && !refunded->Shows(offer.id))
+            unsettled.refunds.push_back({offer.id, offer.price});
     }
     unsettled.paidUpTo = std::max(paidUpTo.value_or(0), offers.empty() ? 0 : offers.back().id);
     if (const auto cars = Garage(set)) {
@@ -87,6 +96,43 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
 
 bool RestorableAsStored(Database& db, UserId player) {
     return Offers::MadeBy(db, player).empty() && !Saves::HasWithdrawn(db, player);
+}
+
+Json::Object Settlement(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt) {
+    const Unsettled unsettled = Unsettle(db, player, set, madeAt);
+    Json::Array refunds;
+    for (const auto& [offer, price] : unsettled.refunds)
+        refunds.push_back(Json::Object{{"ID", std::to_string(offer)}, {"OfferPrice", price}});
+    Json::Object settlement{{"HeldGold", unsettled.heldGold},
+                            {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
+                            {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())},
+                            {"Refunds", std::move(refunds)}};
+    // What was handed over since: only a save that has the marks of a kind can say what it lacks.
+    const auto marks = [&](std::string_view key) -> std::optional<StoredMarks> {
+        const auto* text = set.Find(key);
+        return text && text->Text() ? StoredMarks::Parse(*text->Text()) : std::nullopt;
+    };
+    Json::Array sales, gifts, prizes, cars;
+    if (const auto stored = marks(Protocol::SalesStoredKey)) {
+        for (const SalePay& pay : Offers::PaidSince(db, player, stored->Highest())) sales.push_back(Offers::Entry(pay));
+    }
+    if (const auto stored = marks(Protocol::GiftsStoredKey)) {
+        for (const auto& gift : Gifts::GiftsSince(db, player, stored->Highest()))
+            gifts.push_back(Owed::Numbered(gift.value, gift.number));
+    }
+    if (const auto stored = marks(Protocol::PrizesStoredKey)) {
+        for (const auto& prize : Gifts::PrizesSince(db, player, *stored))
+            prizes.push_back(Owed::Numbered(prize.value, prize.number));
+    }
+    if (const auto stored = marks(Protocol::BoughtCarsStoredKey)) {
+        for (const Offers::BoughtCar& car : Offers::BoughtSince(db, player, *stored))
+            cars.push_back(Json::Object{{"ID", std::to_string(car.offer)}, {"CarData", Json::Parse(car.record)}});
+    }
+    settlement["Sales"] = std::move(sales);
+    settlement["Gifts"] = std::move(gifts);
+    settlement["Prizes"] = std::move(prizes);
+    settlement["BoughtCars"] = std::move(cars);
+    return settlement;
 }
 
 } // namespace rz::server

@@ -40,6 +40,13 @@ const Register<Migration> schema{{90, R"(
                                      WHERE o.seller = offers.seller AND o.state >= 2 AND o.id <= offers.id)
         WHERE state >= 2;
     CREATE INDEX offers_by_sale ON offers (seller, sale_number);
+)"},
+                                 // What the server handed over stays known, so that a restore from before it gets it
+                                 // again: a cancelled offer stays, for its refund; a bought car keeps its record; and
+                                 // a sale's pay handed to a game that keeps marks is `repayable`. What was handed out
+                                 // before was never marked, and is not.
+                                 {93, R"(
+    ALTER TABLE offers ADD COLUMN repayable INTEGER NOT NULL DEFAULT 0;
 )"}};
 
 template <class... Args>
@@ -58,6 +65,10 @@ std::vector<Offer> Where(Database& db, const char* condition, const Args&... arg
 }
 
 } // namespace
+
+Json::Object Entry(const SalePay& pay) {
+    return {{"ID", std::to_string(pay.offer)}, {"carID", pay.carId}, {"OfferPrice", pay.price}, {"Number", pay.number}};
+}
 
 std::int64_t Add(Database& db, const Offer& offer, std::int64_t now) {
     return db
@@ -78,11 +89,12 @@ std::vector<Offer> To(Database& db, UserId seller, int most) {
 }
 
 std::vector<Offer> From(Database& db, UserId buyer) {
-    return Where(db, "buyer = ? AND (state <> ? OR NOT buyer_stored) ORDER BY id DESC", buyer, OfferState::Collected);
+    return Where(db, "buyer = ? AND state <> ? AND (state <> ? OR NOT buyer_stored) ORDER BY id DESC", buyer,
+                 OfferState::Cancelled, OfferState::Collected);
 }
 
-void Remove(Database& db, std::int64_t id) {
-    db.Execute("DELETE FROM offers WHERE id = ?", id);
+void Cancel(Database& db, std::int64_t id) {
+    db.Execute("UPDATE offers SET state = ? WHERE id = ?", OfferState::Cancelled, id);
 }
 
 void Decline(Database& db, std::int64_t id) {
@@ -114,11 +126,22 @@ void Collect(Database& db, std::int64_t id, bool owed) {
 
 void CarsStored(Database& db, UserId buyer, const StoredMarks& marks) {
     for (const std::int64_t id : marks.numbers) {
-        db.Execute(
-            "UPDATE offers SET buyer_stored = 1, record = '' WHERE id = ? AND buyer = ? AND state = ? "
-            "AND NOT buyer_stored",
-            id, buyer, OfferState::Collected);
+        db.Execute("UPDATE offers SET buyer_stored = 1 WHERE id = ? AND buyer = ? AND state = ? AND NOT buyer_stored",
+                   id, buyer, OfferState::Collected);
     }
+}
+
+std::vector<BoughtCar> BoughtSince(Database& db, UserId buyer, const StoredMarks& marks) {
+    std::vector<BoughtCar> cars;
+    // One that she has sold on since is another's now, whichever of her cars of that model it was.
+    for (const SqlRow& row : db.Query("SELECT id, record FROM offers AS bought WHERE buyer = ? AND state = ? "
+                                      "AND record <> '' AND NOT EXISTS (SELECT 1 FROM offers AS sale "
+                                      "WHERE sale.seller = bought.buyer AND sale.car_id = bought.car_id "
+                                      "AND sale.state IN (?, ?) AND sale.sold_at >= bought.sold_at) ORDER BY id",
+                                      buyer, OfferState::Collected, OfferState::Sold, OfferState::Collected)) {
+        if (!marks.Shows(row.Integer(0))) cars.push_back({row.Integer(0), row.Text(1)});
+    }
+    return cars;
 }
 
 std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<StoredMarks>& marks) {
@@ -134,6 +157,7 @@ std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<St
         }
     } else {
         SalesStored(db, seller, marks->Highest());
+        db.Execute("UPDATE offers SET repayable = 1 WHERE seller = ? AND NOT seller_paid", seller);
         for (const SqlRow& row : db.Query("SELECT id, price, car_id, sale_number FROM offers "
                                           "WHERE seller = ? AND NOT seller_paid",
                                           seller)) {
@@ -149,8 +173,19 @@ void SalesStored(Database& db, UserId seller, std::int64_t highest) {
                highest);
 }
 
+std::vector<SalePay> PaidSince(Database& db, UserId seller, std::int64_t highest) {
+    std::vector<SalePay> pays;
+    for (const SqlRow& row : db.Query("SELECT id, price, car_id, sale_number FROM offers "
+                                      "WHERE seller = ? AND repayable AND sale_number > ? ORDER BY sale_number",
+                                      seller, highest)) {
+        pays.push_back({row.Integer(0), row.Integer(1), row.Text(2), row.Integer(3)});
+    }
+    return pays;
+}
+
 std::int64_t LastOffer(Database& db, UserId buyer) {
-    return db.QueryOne("SELECT max(made_at) FROM offers WHERE buyer = ?", buyer)->Integer(0);
+    return db.QueryOne("SELECT max(made_at) FROM offers WHERE buyer = ? AND state <> ?", buyer, OfferState::Cancelled)
+        ->Integer(0);
 }
 
 std::int64_t LastSale(Database& db, UserId seller) {
@@ -159,9 +194,10 @@ std::int64_t LastSale(Database& db, UserId seller) {
 
 std::vector<Paid> MadeBy(Database& db, UserId buyer) {
     std::vector<Paid> offers;
-    for (const SqlRow& row : db.Query(
-             "SELECT id, price, made_at, coalesce(request_key, '') FROM offers WHERE buyer = ? ORDER BY id", buyer)) {
-        offers.push_back({row.Integer(0), row.Integer(1), row.Integer(2), row.Text(3)});
+    for (const SqlRow& row : db.Query("SELECT id, price, made_at, coalesce(request_key, ''), state = ? FROM offers "
+                                      "WHERE buyer = ? ORDER BY id",
+                                      OfferState::Cancelled, buyer)) {
+        offers.push_back({row.Integer(0), row.Integer(1), row.Integer(2), row.Text(3), row.Int(4) != 0});
     }
     return offers;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/net/StoredMarks.h"
 #include "server/core/Site.h"
 
 namespace rz::server {
 
 // Stored by number. An offer goes from Open to Sold and Collected, or to Declined; the buyer's gold is held until it
-// is Sold, or until the buyer cancels it, which removes it.
-enum class OfferState { Open, Declined, Sold, Collected };
+// is Sold, or until the buyer cancels it, which gives it back.
+enum class OfferState { Open, Declined, Sold, Collected, Cancelled };
 
 // An offer names the seller's car; the car itself stays in the seller's garage until it is sold.
 struct Offer {
@@ -37,15 +38,18 @@ struct SalePay {
 // The table `offers`. Times are Unix seconds, 0 for never.
 namespace Offers {
 
+// A pay as the seller's game reads it, with its number.
+Json::Object Entry(const SalePay& pay);
+
 // The new offer's id.
 std::int64_t Add(Database& db, const Offer& offer, std::int64_t now);
 std::optional<Offer> Find(Database& db, std::int64_t id);
 // The best of those that are open.
 std::vector<Offer> To(Database& db, UserId seller, int most);
-// All but those collected and stored by the buyer's game, newest first.
+// All but those cancelled, and those collected and stored by the buyer's game, newest first.
 std::vector<Offer> From(Database& db, UserId buyer);
 
-void Remove(Database& db, std::int64_t id);
+void Cancel(Database& db, std::int64_t id);
 void Decline(Database& db, std::int64_t id);
 // Declines every other offer for that car. The car's record moves to the offer, for its buyer.
 void Sell(Database& db, const Offer& offer, std::string_view record, std::int64_t now);
@@ -61,16 +65,26 @@ std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<St
 // Those up to `highest` are stored for good.
 void SalesStored(Database& db, UserId seller, std::int64_t highest);
 
+// What a restore of a save with these marks lost of what was handed over, stored or not: the pays above `highest` that
+// were handed to a game that keeps marks, and the bought cars that the marks do not show and that she has not sold on.
+std::vector<SalePay> PaidSince(Database& db, UserId seller, std::int64_t highest);
+struct BoughtCar {
+    std::int64_t offer = 0;
+    std::string record;
+};
+std::vector<BoughtCar> BoughtSince(Database& db, UserId buyer, const StoredMarks& marks);
+
 // One that was cancelled does not count.
 std::int64_t LastOffer(Database& db, UserId buyer);
 std::int64_t LastSale(Database& db, UserId seller);
 
-// The buyer's offers that are not cancelled, with the gold that each took from the buyer's wallet.
+// The buyer's offers, with the gold that each took from the buyer's wallet, and whether it was given back.
 struct Paid {
     std::int64_t id;
     std::int64_t price;
     std::int64_t madeAt;
     std::string requestKey;
+    bool cancelled = false;
 };
 std::vector<Paid> MadeBy(Database& db, UserId buyer);
 

@@ -124,7 +124,7 @@ Reply DeleteOffer(Call& call) {
 }
 
 Reply CancelOffer(Call& call) {
-    Offers::Remove(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Open, OfferState::Declined}).id);
+    Offers::Cancel(call.Db(), OwnOffer(call, &Offer::buyer, {OfferState::Open, OfferState::Declined}).id);
     return Result();
 }
 
@@ -136,7 +136,7 @@ Reply GetOfferCar(Call& call) {
     std::optional<std::string> record;
     if (IsToCollect(*offer)) {
         if (offer->buyer == call.Player()) record = Offers::SoldRecord(call.Db(), offer->id);
-    } else if (offer->state != OfferState::Collected) {
+    } else if (offer->state != OfferState::Collected && offer->state != OfferState::Cancelled) {
         record = Saves::CarRecord(call.Db(), offer->seller, offer->garageId);
     }
     if (!record) throw Refusal(404, "That car has gone");
@@ -151,8 +151,8 @@ Reply CheckSoldCars(Call& call) {
     const std::optional<StoredMarks> marks = Owed::Sent(call);
     Json::Array pays;
     for (const SalePay& pay : Offers::TakePay(call.Db(), call.Player(), marks)) {
-        Json::Object entry{{"ID", std::to_string(pay.offer)}, {"carID", pay.carId}, {"OfferPrice", pay.price}};
-        if (marks) entry["Number"] = pay.number;
+        Json::Object entry = Offers::Entry(pay);
+        if (!marks) entry.Erase("Number");
         pays.push_back(std::move(entry));
     }
     return pays;

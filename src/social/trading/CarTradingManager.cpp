@@ -124,9 +124,18 @@ const PendingRequests::Settles salesPaid{
         return true;
     }};
 
+// The refund is marked with the offer's id, in the transaction that pays it: a restore from before it is refunded
+// by its settlement, and one that the marks show is not refunded twice.
 const PendingRequests::Settles offerCancelled{
     "CancelOffer", OnAgreement([](const Json& context, bool agreed) {
         if (!agreed) return;
+        const std::string id = context["ID"].Text().value_or("");
+        StoredMarks refunded = OwedMarks::Of(Protocol::RefundsStoredKey);
+        if (const auto offer = Text::ToNumber<std::int64_t>(id)) {
+            if (refunded.Shows(*offer)) return;
+            refunded.Add(*offer);
+        }
+        OwedMarks::Set(Protocol::RefundsStoredKey, refunded);
         const int price = static_cast<int>(context["OfferPrice"].Integer().value_or(0));
         Wallet().GiveCurrency(Currency::Gold, price);
         UIManager::ins->ShowMessage(Translate("Offer removed.! Returned <color=yellow>{0}</color> Gold coins", price));
