@@ -65,6 +65,12 @@ public:
         }
         return first;
     }
+    // `each` from every one of `addresses` addresses, from 127.0.0.2 on, numbered in a row from the one returned.
+    int OpenFromAddresses(int addresses, int each) {
+        const int first = Count();
+        for (int address = 0; address < addresses; ++address) Open(fmt::format("127.0.0.{}", 2 + address), each);
+        return first;
+    }
 
     Connection& operator[](int index) { return _connections[index]; }
     int Count() const { return static_cast<int>(_connections.size()); }
@@ -291,11 +297,7 @@ void Run(const UdpAddress& relay, const Churn& plan) {
 void Run(const UdpAddress& relay, const Hoard& plan) {
     Swarm swarm(relay);
     const int count = plan.connections * plan.addresses;
-    int hoarder = 0;
-    for (int address = 0; address < plan.addresses; ++address) {
-        const int first = swarm.Open(fmt::format("127.0.0.{}", 2 + address), plan.connections);
-        if (address == 0) hoarder = first;
-    }
+    const int hoarder = swarm.OpenFromAddresses(plan.addresses, plan.connections);
     swarm.AwaitConnected(hoarder, count, 20);
     const RoomValues object{std::string(plan.objectBytes - 64, 'x')};
     // A few at a time, so that the relay takes it all in before any connection times out.
@@ -509,11 +511,7 @@ void Run(const UdpAddress& relay, const Unfinished& plan) {
     Swarm swarm(relay);
     const int hostess = Hostess(swarm, "Hostess's room");
     const int count = plan.addresses * plan.connections;
-    int attackers = 0;
-    for (int address = 0; address < plan.addresses; ++address) {
-        const int first = swarm.Open(fmt::format("127.0.0.{}", 2 + address), plan.connections);
-        if (address == 0) attackers = first;
-    }
+    const int attackers = swarm.OpenFromAddresses(plan.addresses, plan.connections);
     swarm.AwaitConnected(attackers, count, 20);
     Say("attackers-connected", swarm.Remaining(attackers, count));
 

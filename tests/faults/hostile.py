@@ -113,16 +113,21 @@ def reopen_closed(held, connect):
             held[i] = connect(i)
 
 
-def hold_idle(port, cert, addresses):
-    held = []
-    stop = threading.Event()
-
+def idle_connector(addresses, port):
+    """Opens the i-th idle connection, from the addresses in turn; it never sends anything."""
     def connect(i):
         sock = socket.socket()
         sock.bind((addresses[i % len(addresses)], 0))
         sock.setblocking(False)
         sock.connect_ex((PLAYER, port))
         return sock
+    return connect
+
+
+def hold_idle(port, cert, addresses):
+    held = []
+    stop = threading.Event()
+    connect = idle_connector(addresses, port)
 
     def hold():
         # What the server closes is opened again, for as long as the players ask.
@@ -507,14 +512,7 @@ def idle(pid, port, cert, name, password):
 
     def attack(done):
         held = []
-
-        def connect(i):
-            sock = socket.socket()
-            sock.bind((addresses[i % len(addresses)], 0))
-            sock.setblocking(False)
-            sock.connect_ex((PLAYER, port))
-            return sock
-
+        connect = idle_connector(addresses, port)
         held.extend(connect(i) for i in range(32 * len(addresses)))
         # What the server closes is opened again, for as long as the player asks.
         while not done.wait(0.2):

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "app/Game.h"
@@ -71,7 +72,9 @@ void Check(const TemporaryFolder& folder) {
     const Game game(Options(folder));
     playtest::Player player;
     player.Play("until open MainMenuDialog\nwait 0.6");
-    for (int round = 0; round < 20 && !(Load(player) && PendingRequests::Waiting().empty()); ++round) {
+    // A minute of the machine's time, not a count of tries: on a busy machine a step's answer may take several.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!(Load(player) && PendingRequests::Waiting().empty()) && std::chrono::steady_clock::now() < until) {
     }
     int held = 0;
     for (const CarBuyOffer& offer : CarTradingManager::ins->sentOffers) held += offer.OfferPrice;

@@ -26,7 +26,10 @@ struct QueueCase {
     std::vector<size_t> waiting;
 };
 
-void PrintTo(const QueueCase& plan, std::ostream* out) {
+// A case is named by its name.
+template <class Case>
+    requires requires(const Case& plan) { plan.bounds; }
+void PrintTo(const Case& plan, std::ostream* out) {
     *out << plan.name;
 }
 
@@ -47,6 +50,18 @@ protected:
         if (!connected) return {};
         return accepted;
     }
+    // A client from each address, in order; false if one could not connect.
+    bool ConnectAll(const std::vector<std::string>& addresses) {
+        for (const std::string& address : addresses) {
+            const auto peer = Connect(clients.emplace_back(1, 1 << 16, UdpAddress{address, 0}));
+            if (!peer) return false;
+            peers.push_back(*peer);
+        }
+        return true;
+    }
+    int IndexOf(const UdpHost::Peer& peer) const {
+        return static_cast<int>(std::ranges::find(peers, peer) - peers.begin());
+    }
 
     UdpHost listener{8, 1 << 16, UdpAddress{"127.0.0.1", 0}};
     std::deque<UdpHost> clients;
@@ -59,11 +74,7 @@ class UdpHostQueueTest : public UdpHostClientsTest<QueueCase> {};
 TEST_P(UdpHostQueueTest, ABoundCutsTheOneToBlame) {
     const QueueCase& plan = GetParam();
     listener.BoundQueues(plan.bounds);
-    for (const std::string& address : plan.addresses) {
-        const auto peer = Connect(clients.emplace_back(1, 1 << 16, UdpAddress{address, 0}));
-        ASSERT_TRUE(peer);
-        peers.push_back(*peer);
-    }
+    ASSERT_TRUE(ConnectAll(plan.addresses));
 
     const std::string bytes(4000, 'x');
     for (const Sent& sent : plan.sends) {
@@ -73,7 +84,7 @@ TEST_P(UdpHostQueueTest, ABoundCutsTheOneToBlame) {
     std::set<int> cut;
     while (const auto happening = listener.Poll()) {
         if (happening->kind != Kind::Disconnected) continue;
-        cut.insert(static_cast<int>(std::ranges::find(peers, happening->peer) - peers.begin()));
+        cut.insert(IndexOf(happening->peer));
     }
     EXPECT_EQ(cut, plan.cut);
     for (size_t client = 0; client < plan.waiting.size(); ++client) {
@@ -121,20 +132,12 @@ struct IncomingCase {
     std::vector<size_t> incoming;
 };
 
-void PrintTo(const IncomingCase& plan, std::ostream* out) {
-    *out << plan.name;
-}
-
 class UdpHostIncomingTest : public UdpHostClientsTest<IncomingCase> {};
 
 TEST_P(UdpHostIncomingTest, ABoundCutsWhoeverHoldsMost) {
     const IncomingCase& plan = GetParam();
     listener.BoundIncoming(plan.bounds);
-    for (const std::string& address : plan.addresses) {
-        const auto peer = Connect(clients.emplace_back(1, 1 << 16, UdpAddress{address, 0}));
-        ASSERT_TRUE(peer);
-        peers.push_back(*peer);
-    }
+    ASSERT_TRUE(ConnectAll(plan.addresses));
 
     size_t finished = 0;
     for (const Arriving& packet : plan.packets) {
@@ -156,8 +159,7 @@ TEST_P(UdpHostIncomingTest, ABoundCutsWhoeverHoldsMost) {
         }
         while (const auto happening = listener.Poll()) {
             taken += happening->kind == Kind::Received;
-            if (happening->kind == Kind::Disconnected)
-                cut.insert(static_cast<int>(std::ranges::find(peers, happening->peer) - peers.begin()));
+            if (happening->kind == Kind::Disconnected) cut.insert(IndexOf(happening->peer));
         }
     }
     EXPECT_EQ(taken, finished);
