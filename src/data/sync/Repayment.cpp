@@ -100,16 +100,19 @@ Paid Pay(const Json& settlement) {
         if (!car) throw Error("A bought car's record cannot be read");
         CarManager::ins->BuyCarAndChangeId(*car);
         cars.Add(*id);
-        ++paid.cars;
+        paid.cars.push_back(car->carID);
     }
     OwedMarks::Set(Protocol::BoughtCarsStoredKey, cars);
     return paid;
 }
 
 void Announce(const Paid& paid) {
-    if (paid.gold > 0)
-        UIManager::ins->QueueMessage(Translate("You have received <color=yellow>{0}</color> Gold coins", paid.gold));
-    for (int car = 0; car < paid.cars; ++car) UIManager::ins->QueueMessage("Car successfully delivered!");
+    if (paid.gold > 0) {
+        UIManager::ins->QueueMessage(Translate("You have received <color=yellow>{0}</color> Gold coins", paid.gold),
+                                     Prizes::PictureOf(CurrencyItemID::GOLD_CURRENCY_ITEM_ID));
+    }
+    for (const std::string& model : paid.cars)
+        UIManager::ins->QueueMessage("Car successfully delivered!", CarManager::GetDefaultCarSprite(model));
     for (const auto& [prize, number] : paid.carPrizes) {
         // Marked where the car arrives; a kill before then loses it, as the settlement is not asked again.
         Prizes::Give(prize.good, prize.extra, prize.amount, {}, {}, [number] {

@@ -12,7 +12,8 @@ namespace rz::Repayment {
 
 struct Paid {
     int gold = 0;
-    int cars = 0;
+    // The models of the bought cars given back.
+    std::vector<std::string> cars;
     // A car is built after the transaction, each marked as it arrives.
     std::vector<std::pair<PromoCode, std::int64_t>> carPrizes;
 };

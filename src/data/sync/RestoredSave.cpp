@@ -65,8 +65,8 @@ void Take(const std::string& marks, const Json& reply) {
     Log::Info(
         "A restored save is settled: {} gold held by the server, gold {} -> {}, marks {} -> {}, {} sold cars "
         "taken out, {} bought cars given back",
-        *held, before, Settings().Gold.Get(), marksBefore, OwedMarks::Summary(), withdrawn.size(), repaid.cars);
-    if ((!withdrawn.empty() || repaid.cars > 0) && CarManager::ins) CarManager::ins->ShowGarageAgain();
+        *held, before, Settings().Gold.Get(), marksBefore, OwedMarks::Summary(), withdrawn.size(), repaid.cars.size());
+    if ((!withdrawn.empty() || !repaid.cars.empty()) && CarManager::ins) CarManager::ins->ShowGarageAgain();
     Repayment::Announce(repaid);
     UIManager::ins->Changed();
     SyncManager::ins->Autosync(false);
