@@ -76,9 +76,10 @@ public:
 
     // Cars that come and go
     // Stores the record under a new garage id, as the last and the selected car.
-    void BuyCarAndChangeId(CarData purchasedCar);
+    // Under a new garage id, or under `garageId`.
+    void BuyCarAndChangeId(CarData purchasedCar, std::string garageId = {});
     // One that was bought from another player.
-    void GetFreeCar(const CarData& carData, bool goToGarage);
+    void GetFreeCar(const CarData& carData, bool goToGarage, std::string garageId = {});
     // Adds the model's stock car once that has loaded, whatever the scene. `settle`, such as taking a price, is stored
     // together with it and may refuse it. One of the other two follows, or `unbuildable` in place of `failed` and its
     // message when the bundles have no such model, so that trying again cannot help.

@@ -26,8 +26,8 @@ CarData OwnRecord(const Template& model) {
 
 } // namespace
 
-void CarManager::BuyCarAndChangeId(CarData purchasedCar) {
-    purchasedCar.GarageID = NewGarageID(purchasedCar.carID);
+void CarManager::BuyCarAndChangeId(CarData purchasedCar, std::string garageId) {
+    purchasedCar.GarageID = garageId.empty() ? NewGarageID(purchasedCar.carID) : std::move(garageId);
     std::vector<SimpleCarData> garage = SimpleCarDataList();
     garage.push_back({purchasedCar.carID, purchasedCar.GarageID});
     Settings().Transact([&] {
@@ -37,8 +37,8 @@ void CarManager::BuyCarAndChangeId(CarData purchasedCar) {
     });
 }
 
-void CarManager::GetFreeCar(const CarData& carData, bool goToGarage) {
-    BuyCarAndChangeId(carData);
+void CarManager::GetFreeCar(const CarData& carData, bool goToGarage, std::string garageId) {
+    BuyCarAndChangeId(carData, std::move(garageId));
     if (goToGarage) Dialogs().Open(garageWindow, false, {}, {});
     UIManager::ins->QueueMessage("Car successfully delivered!", GetDefaultCarSprite(carData.carID));
     Navigation().To("Garage").GoBundledScene();

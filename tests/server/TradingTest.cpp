@@ -416,21 +416,32 @@ TEST_F(TradingTest, ARestoredSaveIsHandedBackWhatWasHandedOverSince) {
             EXPECT_EQ(nothing[list], Json(Json::Array{})) << list;
     }
     EXPECT_EQ(Ask(ana, "SettleRestoredSave", marked)["Sales"], Json(Json::Array{}));
-    // A backup from before the offer never paid for it, and is not refunded.
+    // A backup from before the offer never paid for it, and is not refunded; it is told to count it as refunded, as
+    // its wallet counts every offer as paid from then on.
     backup["TRADE_OFFERS_PAID"] = boughtId;
-    EXPECT_EQ(Ask(bob, "SettleRestoredSave", backup)["Refunds"], Json(Json::Array{}));
+    const Json before = Ask(bob, "SettleRestoredSave", backup);
+    EXPECT_EQ(before["Refunds"], Json(Json::Array{}));
+    EXPECT_EQ(before["UnpaidCancels"], Json(Json::Array{std::stoll(cancelledId)}));
+    EXPECT_EQ(settled["UnpaidCancels"], Json(Json::Array{}));
 
-    // Sold on, the car is Cyd's now.
-    UploadGarage(bob, {CarRecordJson("bought", 600)});
-    const std::string resale = Keyed(cyd, "SentBuyCarOffer",
-                                     {{"OtherPlayerID", bob.PlayerID()},
-                                      {"OfferCarData", O{{"carID", "Coupe"}, {"GarageID", "bought"}}},
-                                      {"OfferPrice", 700},
-                                      {"Balance", 0}},
-                                     "resale")["ID"]
-                                   .Text()
-                                   .value_or("");
-    Ask(bob, "OfferSellCar", O{{"OfferID", resale}});
+    // Sold on, the car is Cyd's now; Bob's other car of the model, sold too, says nothing of it.
+    const std::string bobsCar = "Coupe_bought_" + boughtId;
+    UploadGarage(bob, {CarRecordJson("own", 600), CarRecordJson(bobsCar, 600)});
+    const auto sell = [&](const std::string& car, const char* key) {
+        const std::string offer = Keyed(cyd, "SentBuyCarOffer",
+                                        {{"OtherPlayerID", bob.PlayerID()},
+                                         {"OfferCarData", O{{"carID", "Coupe"}, {"GarageID", car}}},
+                                         {"OfferPrice", 700},
+                                         {"Balance", 0}},
+                                        key)["ID"]
+                                      .Text()
+                                      .value_or("");
+        Ask(bob, "OfferSellCar", O{{"OfferID", offer}});
+        AdvanceServerClock(1800);
+    };
+    sell("own", "resale-1");
+    EXPECT_EQ(ids(Ask(bob, "SettleRestoredSave", none)["BoughtCars"], "ID"), "\"" + boughtId + "\" ");
+    sell(bobsCar, "resale-2");
     EXPECT_EQ(Ask(bob, "SettleRestoredSave", none)["BoughtCars"], Json(Json::Array{}));
 }
 

@@ -18,4 +18,8 @@ std::string NewGarageID(const std::string& carID) {
     return fmt::format("{}_{}", carID, NewGuid());
 }
 
+std::string BoughtGarageID(const std::string& carID, std::int64_t offer) {
+    return fmt::format("{}_bought_{}", carID, offer);
+}
+
 } // namespace rz

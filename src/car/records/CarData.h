@@ -26,5 +26,7 @@ struct CarData {
 BOOST_DESCRIBE_STRUCT(CarData, (), (carID, tuning, GarageID))
 
 std::string NewGarageID(const std::string& carID);
+// A bought car's, named by its offer: the server knows it by that, and so tells whether she has sold it on.
+std::string BoughtGarageID(const std::string& carID, std::int64_t offer);
 
 } // namespace rz

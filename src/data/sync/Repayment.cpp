@@ -2,6 +2,7 @@
 
 #include "app/UIManager.h"
 #include "car/CarManager.h"
+#include "data/settings/ISettingsAssistant.h"
 #include "data/sync/OwedMarks.h"
 #include "economy/gifts/Prizes.h"
 #include "economy/wallet/ICreditsManager.h"
@@ -60,6 +61,8 @@ Paid Pay(const Json& settlement) {
         refunds.Add(*id);
         gold(price);
     }
+    // The restored wallet counts every offer as paid from now on, and still has the gold of these.
+    for (const Json& id : Items(settlement, "UnpaidCancels")) refunds.Add(Required(id.Integer(), "cancelled offer"));
     OwedMarks::Set(Protocol::RefundsStoredKey, refunds);
 
     InOrder(settlement, "Sales", Protocol::SalesStoredKey, "Number",
@@ -98,8 +101,11 @@ Paid Pay(const Json& settlement) {
         if (cars.Shows(*id)) continue;
         const auto car = FromJson<CarData>(item["CarData"]);
         if (!car) throw Error("A bought car's record cannot be read");
-        CarManager::ins->BuyCarAndChangeId(*car);
+        const std::string garageId = BoughtGarageID(car->carID, *id);
         cars.Add(*id);
+        const auto garage = Settings().SimpleGarageCarsList.Get();
+        if (std::ranges::count(garage, garageId, &SimpleCarData::GarageID) > 0) continue;
+        CarManager::ins->BuyCarAndChangeId(*car, garageId);
         paid.cars.push_back(car->carID);
     }
     OwedMarks::Set(Protocol::BoughtCarsStoredKey, cars);

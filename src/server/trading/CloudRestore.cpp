@@ -59,8 +59,13 @@ Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::in
                              (!offer.requestKey.empty() && std::ranges::count(waiting, offer.requestKey) > 0);
         if (!offer.cancelled && !counted) unsettled.heldGold += offer.price;
         // Its gold left the save's wallet, and came back after it. A save of an older game keeps no marks of it.
-        if (offer.cancelled && counted && refunded && !refunded->Shows(offer.id))
-            unsettled.refunds.push_back({offer.id, offer.price});
+        if (offer.cancelled && refunded && !refunded->Shows(offer.id)) {
+            if (counted) {
+                unsettled.refunds.push_back({offer.id, offer.price});
+            } else {
+                unsettled.unpaidCancels.push_back(offer.id);
+            }
+        }
     }
     unsettled.paidUpTo = std::max(paidUpTo.value_or(0), offers.empty() ? 0 : offers.back().id);
     if (const auto cars = Garage(set)) {
@@ -80,8 +85,13 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
     const Unsettled unsettled = Unsettle(db, player, set, Saves::UploadedAt(db, player));
     if (const auto gold = NumberAt(set, "GOLD"); gold && unsettled.heldGold > 0)
         set["GOLD"] = std::to_string(std::max<std::int64_t>(0, *gold - unsettled.heldGold));
-    // Restored, the wallet has paid them all.
+    // Restored, the wallet has paid them all, and had back the gold of those cancelled that it never paid.
     set["TRADE_OFFERS_PAID"] = std::to_string(unsettled.paidUpTo);
+    if (!unsettled.unpaidCancels.empty()) {
+        StoredMarks refunded = StoredMarks::Parse(set[Protocol::RefundsStoredKey].Text().value_or("")).value();
+        for (const std::int64_t offer : unsettled.unpaidCancels) refunded.Add(offer);
+        set[Protocol::RefundsStoredKey] = refunded.Write();
+    }
     if (!unsettled.withdrawn.empty()) {
         Json::Array kept;
         std::optional<Json> cars = Garage(set);
@@ -103,10 +113,12 @@ Json::Object Settlement(Database& db, UserId player, const Json::Object& set, st
     Json::Array refunds;
     for (const auto& [offer, price] : unsettled.refunds)
         refunds.push_back(Json::Object{{"ID", std::to_string(offer)}, {"OfferPrice", price}});
-    Json::Object settlement{{"HeldGold", unsettled.heldGold},
-                            {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
-                            {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())},
-                            {"Refunds", std::move(refunds)}};
+    Json::Object settlement{
+        {"HeldGold", unsettled.heldGold},
+        {"TRADE_OFFERS_PAID", std::to_string(unsettled.paidUpTo)},
+        {"Withdrawn", Json::Array(unsettled.withdrawn.begin(), unsettled.withdrawn.end())},
+        {"Refunds", std::move(refunds)},
+        {"UnpaidCancels", Json::Array(unsettled.unpaidCancels.begin(), unsettled.unpaidCancels.end())}};
     // What was handed over since: only a save that has the marks of a kind can say what it lacks.
     const auto marks = [&](std::string_view key) -> std::optional<StoredMarks> {
         const auto* text = set.Find(key);

@@ -23,6 +23,9 @@ struct Unsettled {
         std::int64_t price;
     };
     std::vector<Refund> refunds;
+    // Cancelled offers that the save never paid, whose gold it still has: marked as refunded, once the restored
+    // wallet counts every offer as paid.
+    std::vector<std::int64_t> unpaidCancels;
 };
 Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt);
 

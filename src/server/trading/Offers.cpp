@@ -133,12 +133,11 @@ void CarsStored(Database& db, UserId buyer, const StoredMarks& marks) {
 
 std::vector<BoughtCar> BoughtSince(Database& db, UserId buyer, const StoredMarks& marks) {
     std::vector<BoughtCar> cars;
-    // One that she has sold on since is another's now, whichever of her cars of that model it was.
-    for (const SqlRow& row : db.Query("SELECT id, record FROM offers AS bought WHERE buyer = ? AND state = ? "
-                                      "AND record <> '' AND NOT EXISTS (SELECT 1 FROM offers AS sale "
-                                      "WHERE sale.seller = bought.buyer AND sale.car_id = bought.car_id "
-                                      "AND sale.state IN (?, ?) AND sale.sold_at >= bought.sold_at) ORDER BY id",
-                                      buyer, OfferState::Collected, OfferState::Sold, OfferState::Collected)) {
+    // One that she has sold on since is another's now: her game keeps it under a garage id named by the offer.
+    for (const SqlRow& row : db.Query("SELECT id, record FROM offers WHERE buyer = ?1 AND state = ?2 AND record <> '' "
+                                      "AND NOT EXISTS (SELECT 1 FROM withdrawn_cars WHERE player = ?1 "
+                                      "AND garage_id = offers.car_id || '_bought_' || offers.id) ORDER BY id",
+                                      buyer, OfferState::Collected)) {
         if (!marks.Shows(row.Integer(0))) cars.push_back({row.Integer(0), row.Text(1)});
     }
     return cars;

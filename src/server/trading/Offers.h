@@ -66,7 +66,8 @@ std::vector<SalePay> TakePay(Database& db, UserId seller, const std::optional<St
 void SalesStored(Database& db, UserId seller, std::int64_t highest);
 
 // What a restore of a save with these marks lost of what was handed over, stored or not: the pays above `highest` that
-// were handed to a game that keeps marks, and the bought cars that the marks do not show and that she has not sold on.
+// were handed to a game that keeps marks, and the bought cars that the marks do not show and that she has not sold on
+// (her game keeps one under a garage id named by its offer).
 std::vector<SalePay> PaidSince(Database& db, UserId seller, std::int64_t highest);
 struct BoughtCar {
     std::int64_t offer = 0;

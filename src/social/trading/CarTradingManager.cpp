@@ -146,21 +146,21 @@ const PendingRequests::Settles offerCancelled{
 
 // The offer's id marks the car as stored, in the transaction that adds it: the server hands it to any device of the
 // buyer's until the marks show it.
-const PendingRequests::Settles carCollected{"GetBoughtCar", OnAgreement([](const Json& context, bool agreed) {
-                                                if (!agreed) return;
-                                                const std::string id = context["ID"].Text().value_or("");
-                                                RemoveOffer(&CarTradingManager::completedOffers, id);
-                                                StoredMarks stored = OwedMarks::Of(Protocol::BoughtCarsStoredKey);
-                                                const auto offer = Text::ToNumber<std::int64_t>(id);
-                                                if (offer && stored.Shows(*offer)) return;
-                                                const std::optional<CarData> car =
-                                                    FromJson<CarData>(context["CarData"]);
-                                                if (!car) throw Error("The bought car's record cannot be read");
-                                                if (offer) stored.Add(*offer);
-                                                OwedMarks::Set(Protocol::BoughtCarsStoredKey, stored);
-                                                Dialogs().Close<UserProfileDialog>();
-                                                CarManager::ins->GetFreeCar(*car, true);
-                                            })};
+const PendingRequests::Settles carCollected{
+    "GetBoughtCar", OnAgreement([](const Json& context, bool agreed) {
+        if (!agreed) return;
+        const std::string id = context["ID"].Text().value_or("");
+        RemoveOffer(&CarTradingManager::completedOffers, id);
+        StoredMarks stored = OwedMarks::Of(Protocol::BoughtCarsStoredKey);
+        const auto offer = Text::ToNumber<std::int64_t>(id);
+        if (offer && stored.Shows(*offer)) return;
+        const std::optional<CarData> car = FromJson<CarData>(context["CarData"]);
+        if (!car) throw Error("The bought car's record cannot be read");
+        if (offer) stored.Add(*offer);
+        OwedMarks::Set(Protocol::BoughtCarsStoredKey, stored);
+        Dialogs().Close<UserProfileDialog>();
+        CarManager::ins->GetFreeCar(*car, true, offer ? BoughtGarageID(car->carID, *offer) : "");
+    })};
 
 } // namespace
 
