@@ -13,6 +13,7 @@
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsAssistant.h"
+#include "data/sync/Repayment.h"
 #include "data/sync/RestoredSave.h"
 #include "data/sync/SyncManager.h"
 #include "economy/gifts/SelectGiftDialog.h"
@@ -48,6 +49,7 @@ void MainMenuDialog::OnOpen(const Params&) {
     GameManager::ins->CheckLastLanunch();
     PendingRequests::Resume();
     RestoredSave::Settle();
+    Repayment::BuildCarPrizes();
     if (CarTradingManager::ins) CarTradingManager::ins->TakeSalesPay();
     if (Settings().SimpleGarageCarsList.Get().empty()) ResaveCars();
     SyncManager::ins->UploadDeviceIDData();

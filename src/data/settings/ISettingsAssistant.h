@@ -15,6 +15,7 @@ struct AccGrpData;
 struct CarData;
 struct CarTuningData;
 struct LastHoppingData;
+struct OwedCarPrize;
 struct PlayerModel;
 struct RimData;
 struct SimpleCarData;
@@ -102,6 +103,8 @@ public:
     Setting<int> TradeOffersPaid{_store, "TRADE_OFFERS_PAID"};
     // The trade marks of a restored backup that the server has not settled yet, as JSON; empty when settled.
     Setting<std::string> RestoreToSettle{_store, "RESTORE_TO_SETTLE"};
+    // The cars of codes that a settlement handed back and that are not built yet; kept on this device only.
+    RecordSetting<std::vector<OwedCarPrize>> CarPrizesToBuild{_store, "CAR_PRIZES_TO_BUILD"};
     Setting<DateTime> LastLocalSync{_store, "LAST_LOCAL_SYNC"};
     Setting<bool> activeLocalBackups{_store, "ACTIVE_LOCAL_BACKUPS", true};
 

@@ -4,6 +4,7 @@
 #include "car/records/CarData.h"
 #include "car/records/SimpleCarData.h"
 #include "data/settings/ISettingsManager.h"
+#include "economy/gifts/Gift.h"
 #include "garage/accessories/AccGrpData.h"
 #include "modes/hopping/LastHoppingData.h"
 
@@ -46,6 +47,7 @@ template class RecordSetting<LastHoppingData>;
 template class RecordSetting<PlayerModel>;
 template class RecordSetting<std::vector<AccGrpData>>;
 template class RecordSetting<std::vector<CarData>>;
+template class RecordSetting<std::vector<OwedCarPrize>>;
 template class RecordSetting<std::vector<RimData>>;
 template class RecordSetting<std::vector<SimpleCarData>>;
 template class RecordSetting<std::vector<std::string>>;

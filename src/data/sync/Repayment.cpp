@@ -1,6 +1,10 @@
 #include "data/sync/Repayment.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/UIManager.h"
+#include "backend/account/SocialManager.h"
 #include "car/CarManager.h"
 #include "data/settings/ISettingsAssistant.h"
 #include "data/sync/OwedMarks.h"
@@ -14,6 +18,9 @@
 
 namespace rz::Repayment {
 namespace {
+
+// The prizes whose car is being built, so that a second call builds none of them again meanwhile.
+std::set<std::int64_t> building;
 
 const Json::Array& Items(const Json& settlement, std::string_view key) {
     const Json::Array* items = settlement[key].Items();
@@ -82,7 +89,13 @@ Paid Pay(const Json& settlement) {
         if (prizes.Shows(number) || prize->amount <= 0) continue;
         using enum CurrencyItemID;
         if (prize->good == CAR_ITEM) {
-            paid.carPrizes.emplace_back(*prize, number);
+            std::vector<OwedCarPrize> noted = Settings().CarPrizesToBuild.Get();
+            const OwedCarPrize owed{prize->extra, number, SocialManager::PlayerID()};
+            if (std::ranges::none_of(noted, [&](const OwedCarPrize& item) {
+                    return item.number == number && item.player == owed.player;
+                }))
+                noted.push_back(owed);
+            Settings().CarPrizesToBuild.Set(noted);
             continue;
         }
         if (prize->good == GOLD_CURRENCY_ITEM_ID) {
@@ -119,15 +132,34 @@ void Announce(const Paid& paid) {
     }
     for (const std::string& model : paid.cars)
         UIManager::ins->QueueMessage("Car successfully delivered!", CarManager::GetDefaultCarSprite(model));
-    for (const auto& [prize, number] : paid.carPrizes) {
-        // Marked where the car arrives; a kill before then loses it, as the settlement is not asked again.
-        Prizes::Give(prize.good, prize.extra, prize.amount, {}, {}, [number] {
+    BuildCarPrizes();
+}
+
+void BuildCarPrizes() {
+    for (const OwedCarPrize& prize : Settings().CarPrizesToBuild.Get()) {
+        if (prize.player != SocialManager::PlayerID() || !building.insert(prize.number).second) continue;
+        const std::int64_t number = prize.number;
+        const auto forget = [number, player = prize.player] {
+            std::vector<OwedCarPrize> noted = Settings().CarPrizesToBuild.Get();
+            std::erase_if(noted,
+                          [&](const OwedCarPrize& item) { return item.number == number && item.player == player; });
+            Settings().CarPrizesToBuild.Set(noted);
+        };
+        const auto done = [number] { building.erase(number); };
+        const auto settle = [number, forget] {
+            forget();
             StoredMarks stored = OwedMarks::Of(Protocol::PrizesStoredKey);
             if (stored.Shows(number)) return false;
             stored.Add(number);
             OwedMarks::Set(Protocol::PrizesStoredKey, stored);
             return true;
-        });
+        };
+        // A model that the bundles do not have cannot be built here at all; a later settlement names it again.
+        const auto unbuildable = [forget, done] {
+            Settings().Transact(forget);
+            done();
+        };
+        Prizes::Give(CurrencyItemID::CAR_ITEM, prize.model, 1, done, done, settle, unbuildable);
     }
 }
 

@@ -14,13 +14,15 @@ struct Paid {
     int gold = 0;
     // The models of the bought cars given back.
     std::vector<std::string> cars;
-    // A car is built after the transaction, each marked as it arrives.
-    std::vector<std::pair<PromoCode, std::int64_t>> carPrizes;
 };
 
-// In the transaction that settles the restore. Throws an Error for a settlement that cannot be read.
+// In the transaction that settles the restore. Throws an Error for a settlement that cannot be read. A code's car
+// is only noted in it (`CarPrizesToBuild`), as building it takes a download.
 Paid Pay(const Json& settlement);
 // After it: the messages, and the cars of codes.
 void Announce(const Paid& paid);
+// The noted cars of codes, each marked stored in the transaction that puts it in the garage; one whose download
+// fails, or that a kill cuts, stays noted and is built at the next call. The main menu calls it as it opens.
+void BuildCarPrizes();
 
 } // namespace rz::Repayment

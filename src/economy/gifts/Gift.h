@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "economy/wallet/CurrencyItemID.h"
@@ -32,5 +33,16 @@ struct PromoCode {
     }
 };
 BOOST_DESCRIBE_STRUCT(PromoCode, (), (good, extra, amount, comment, promocode, count))
+
+// A code's car that the server handed back to a restored save, kept until it is in the garage: building it takes a
+// download, which a kill may cut.
+struct OwedCarPrize {
+    std::string model;
+    // The prize's number, marked once the car is built.
+    std::int64_t number = 0;
+    // Whose: another player signed in on the device builds none of it.
+    std::string player;
+};
+BOOST_DESCRIBE_STRUCT(OwedCarPrize, (), (model, number, player))
 
 } // namespace rz
