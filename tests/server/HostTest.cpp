@@ -53,6 +53,7 @@ TEST_F(HostTest, RefusesWhatIsNotHttpOrHasNoEndAndStaysUp) {
         {post + "X-Fine: yes\r\nno colon\r\nContent-Length: 20\r\n\r\n" + ban, "400"},
         {post + "X-Name: a\0b\r\nContent-Length: 20\r\n\r\n"s + ban, "400"},
         {post + "X-Folded: a\r\n b\r\nContent-Length: 20\r\n\r\n" + ban, "400"},
+        {post + "X-Bare: a\nContent-Length: 20\r\n\r\n" + ban, "400"},
         {"DELETE /bundles/1 HTTP/1.1\r\n\r\n", "405"},
     };
     for (const auto& [bytes, status] : cases) {
