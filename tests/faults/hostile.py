@@ -11,8 +11,11 @@
 #                                                that address, and wrong codes, with the server's database at DB
 # A crowd of addresses, each within its limits, while a player asks every second and logs in as NAME PASSWORD:
 #   hostile.py trickles PID PORT CERT ID TOKEN NAME PASSWORD          two 32 MiB saves sent at 17 kB/s
-#   hostile.py unread PID PORT CERT ID TOKEN BUNDLE NAME PASSWORD     a 25 MB save and the largest bundle, asked for
-#                                                                     by 4 and 40 addresses, 8 times each, never read
+#   hostile.py unread PID PORT CERT ID TOKEN BUNDLE NAME PASSWORD [trading]
+#                                                                     a 25 MB save and the largest bundle, asked for
+#                                                                     by 4 and 40 addresses, 8 times each, never read;
+#                                                                     with `trading`, the save of one who has made an
+#                                                                     offer, which the server adjusts
 #   hostile.py idle PID PORT CERT NAME PASSWORD                       70 addresses of 32 silent connections
 #   hostile.py newcomers PID PORT CERT NAME PASSWORD                  1,024 addresses refused once each
 #   hostile.py quirks PID PORT CERT                                   heads that two readers could read apart, and
@@ -492,11 +495,31 @@ def never_read(address, request, done, cert, port):
             sock.close()
 
 
-def unread(pid, port, cert, player, token, bundle, name, password):
+def make_offer(port, cert, headers):
+    """Makes the caller a trader, whose save the server must adjust before it hands it back: an offer for a car."""
+    login = json.dumps({"name": "Selma", "password": "a seller"}).encode()
+    connection = http.client.HTTPSConnection(PLAYER, port, timeout=30, context=context(cert),
+                                             source_address=("127.0.0.3", 0))
+    connection.request("POST", "/social/login", body=login)
+    seller = json.loads(connection.getresponse().read())
+    connection.close()
+    car = {"carID": "Coupe", "tuning": {"isHidden": False, "minPrice": 600}, "GarageID": "coupe"}
+    garage = json.dumps({"GARAGE_CARS": json.dumps([car]), "GAME_VERSION": "3.3.3"}).encode()
+    sold = {"X-FB-ID": str(seller["id"]), "X-USER-TOKEN-KEY": seller["token"]}
+    check(ask(port, cert, "127.0.0.3", "UploadUserData", garage, sold)[0] == 200, "the seller's save was refused")
+    offer = json.dumps({"OtherPlayerID": f"Player{seller['id']}", "OfferCarData": {"carID": "Coupe", "GarageID": "coupe"},
+                        "OfferPrice": 700, "Balance": 0}).encode()
+    check(ask(port, cert, "127.0.0.2", "SentBuyCarOffer", offer, {**headers, "X-REQUEST-KEY": "an offer"})[0] == 200,
+          "the offer was refused")
+
+
+def unread(pid, port, cert, player, token, bundle, name, password, trading=""):
     headers = {"X-FB-ID": player, "X-USER-TOKEN-KEY": token}
-    save = json.dumps({"GOLD": "1", "FILLER": "x" * (25 << 20)}).encode()
+    save = json.dumps({"GOLD": "1000", "FILLER": "x" * (25 << 20)}).encode()
     check(ask(port, cert, "127.0.0.2", "UploadUserData", save, headers, timeout=60)[0] == 200, "the save was refused")
     del save
+    if trading:
+        make_offer(port, cert, headers)
     download = (f"GET {PATH.format('DownloadUserDataTest')} HTTP/1.1\r\nHost: localhost\r\nX-FB-ID: {player}\r\n"
                 f"X-USER-TOKEN-KEY: {token}\r\n\r\n").encode()
     files = f"GET /bundles/{bundle} HTTP/1.1\r\nHost: localhost\r\n\r\n".encode()

@@ -290,6 +290,12 @@ TEST_F(TradingTest, ARestoredSaveHasNoGoldThatAnOfferHolds) {
     const std::string id = made["ID"].Text().value_or("none");
     EXPECT_EQ(restored(bob), "300");
     EXPECT_EQ(Ask(bob, "DownloadUserDataTest")["TRADE_OFFERS_PAID"], Json(id));
+    // The save handed back is made again whenever the offers change, though the upload stays the same.
+    AdvanceServerClock(3600);
+    const Json second = Keyed(bob, "SentBuyCarOffer", Bid("wagon", 700), "bobs-second");
+    EXPECT_EQ(restored(bob), "0");
+    Ask(bob, "CancelOffer", O{{"MyPlayerID", ana.PlayerID()}, {"OfferID", second["ID"]}});
+    EXPECT_EQ(restored(bob), "300");
 
     const std::tuple<const char*, O, const char*> cases[] = {
         {"uploaded after the offer's answer", {{"GOLD", "300"}, {"TRADE_OFFERS_PAID", id}}, "300"},

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <optional>
+
 #include "platform/core/Text.h"
 #include "platform/net/Protocol.h"
 #include "server/core/Call.h"
@@ -11,18 +16,20 @@
 namespace rz::server {
 namespace {
 
-// A save as it lies in the database, read a piece at a time while it is sent, so that a large one that is taken
-// slowly holds a piece of it in memory and the database only while a piece is read.
+// A save in the database, read a piece at a time while it is sent, so that a large one that is taken slowly holds a
+// piece of it in memory and the database only while a piece is read.
 class StoredSet : public AnswerSource {
 public:
-    StoredSet(Site& site, UserId player, const Saves::SetPiece& first)
-        : _site(site), _player(player), _uploadedAt(first.uploadedAt), _size(first.size) {}
+    using Reader = std::function<std::optional<Saves::SetPiece>(Database&, size_t offset, size_t most)>;
+
+    StoredSet(Site& site, Reader read, const Saves::SetPiece& first)
+        : _site(site), _read(std::move(read)), _uploadedAt(first.uploadedAt), _size(first.size) {}
 
     size_t Size() const override { return _size; }
 
     bool Read(size_t offset, size_t most, std::string& into) override {
         Work work(_site);
-        const auto piece = Saves::LoadSetPiece(work.Db(), _player, offset, most);
+        const auto piece = _read(work.Db(), offset, most);
         // Another upload came meanwhile, and the pieces would not make one save.
         if (!piece || piece->uploadedAt != _uploadedAt || piece->size != _size) return false;
         into += piece->bytes;
@@ -31,9 +38,37 @@ public:
 
 private:
     Site& _site;
-    UserId _player;
+    Reader _read;
     std::int64_t _uploadedAt;
     size_t _size;
+};
+
+// Making a trader's save restorable reads it whole, and takes a while and a few times its size: only a few are made
+// at once, one a player, apart from the database.
+class Makers {
+public:
+    static constexpr int most = 2;
+
+    static std::optional<Makers> Take(UserId player) {
+        const std::scoped_lock lock(_mutex);
+        if (std::ssize(_making) >= most || std::ranges::count(_making, player) > 0) return {};
+        _making.push_back(player);
+        return Makers(player);
+    }
+    Makers(Makers&& other) noexcept : _player(std::exchange(other._player, 0)) {}
+    Makers& operator=(Makers&&) = delete;
+    ~Makers() {
+        if (!_player) return;
+        const std::scoped_lock lock(_mutex);
+        std::erase(_making, _player);
+    }
+
+private:
+    explicit Makers(UserId player) : _player(player) {}
+
+    UserId _player;
+    static inline std::mutex _mutex;
+    static inline std::vector<UserId> _making;
 };
 
 // What an uploaded save shows stored is the player's for good: no other device of hers is handed it again.
@@ -57,17 +92,44 @@ Reply UploadUserData(Call& call) {
     return Done();
 }
 
-Reply DownloadUserData(Call& call) {
-    if (RestorableAsStored(call.Db(), call.Player())) {
-        if (const auto first = Saves::LoadSetPiece(call.Db(), call.Player(), 0, 0))
-            return Reply::Streamed(std::make_shared<StoredSet>(call.site, call.Player(), *first));
-    } else if (auto set = Saves::LoadSet(call.Db(), call.Player())) {
-        return Reply::Raw(Restorable(call.Db(), call.Player(), std::move(*set)));
-    }
-    // With an empty set the game would never offer the first upload.
+// With an empty set the game would never offer the first upload.
+Reply NothingUploaded(const Call& call) {
     const std::string version = call.request.Header(Protocol::VersionHeader);
     return Json::Object{{"FB_ID", std::to_string(call.Player())},
                         {"GAME_VERSION", Text::IsPlainName(version) ? version : "0.0"}};
+}
+
+Reply DownloadUserData(Call& call) {
+    const UserId player = call.Player();
+    const std::int64_t uploadedAt = Saves::UploadedAt(call.Db(), player);
+    const auto stream = [&call](StoredSet::Reader read) -> std::optional<Reply> {
+        const auto first = read(call.Db(), 0, 0);
+        if (!first) return {};
+        return Reply::Streamed(std::make_shared<StoredSet>(call.site, std::move(read), *first));
+    };
+    const auto asStored = [player](Database& db, size_t offset, size_t most) {
+        return Saves::LoadSetPiece(db, player, offset, most);
+    };
+    const TradeLedger ledger = LedgerOf(call.Db(), player);
+    if (!uploadedAt) return NothingUploaded(call);
+    if (ledger.RestorableAsStored()) return stream(asStored).value_or(NothingUploaded(call));
+    const std::string madeFor = RestorableKey(ledger, uploadedAt);
+    const auto restorable = [player, madeFor](Database& db, size_t offset, size_t most) {
+        return Saves::LoadRestorablePiece(db, player, madeFor, offset, most);
+    };
+    if (std::optional<Reply> made = stream(restorable)) return *std::move(made);
+
+    const std::optional<Makers> making = Makers::Take(player);
+    if (!making) throw Refusal(503, "The save is being prepared", 2);
+    std::optional<std::string> set = Saves::LoadSet(call.Db(), player);
+    if (!set) throw Refusal(503, "The save was replaced meanwhile", 2);
+    call.Commit();
+    const std::string made = Restorable(ledger, uploadedAt, std::move(*set));
+    // Stored only if it is still made for what is there now.
+    if (RestorableKey(LedgerOf(call.Db(), player), Saves::UploadedAt(call.Db(), player)) != madeFor)
+        throw Refusal(503, "The save was replaced meanwhile", 2);
+    Saves::StoreRestorable(call.Db(), player, madeFor, made);
+    return stream(restorable).value();
 }
 
 // A save that the game restored, from a backup of the device's or the cloud. It reads the set's marks and garage ids

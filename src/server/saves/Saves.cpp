@@ -30,6 +30,12 @@ const Register<Migration> schema{{30, R"(
         PRIMARY KEY (player, garage_id));
     CREATE VIEW garage AS SELECT * FROM cars WHERE NOT EXISTS
         (SELECT 1 FROM withdrawn_cars AS w WHERE w.player = cars.player AND w.garage_id = cars.garage_id);
+)"},
+                                 {31, R"(
+    CREATE TABLE restorable_saves (
+        player INTEGER PRIMARY KEY REFERENCES players,
+        made_for TEXT NOT NULL,
+        data_set TEXT NOT NULL);
 )"}};
 
 SavedCar CarOf(const SqlRow& row) {
@@ -45,6 +51,7 @@ std::optional<std::string> TextOf(const std::optional<SqlRow>& row) {
 void Store(Database& db, UserId player, const Save& save, std::int64_t now) {
     db.Execute("INSERT OR REPLACE INTO saves VALUES (?, ?, ?, ?, ?, ?)", player, now, save.gameVersion, save.hoppingCar,
                save.lastHopping, save.set);
+    db.Execute("DELETE FROM restorable_saves WHERE player = ?", player);
     db.Execute("DELETE FROM cars WHERE player = ?", player);
     int position = 0;
     for (const Save::Car& car : save.cars) {
@@ -62,6 +69,18 @@ std::optional<SetPiece> LoadSetPiece(Database& db, UserId player, size_t offset,
     std::optional<Database::Piece> piece = db.ReadPiece("saves", "data_set", player, offset, most);
     if (!piece) return {};
     return SetPiece{std::move(piece->bytes), piece->size, uploadedAt};
+}
+
+void StoreRestorable(Database& db, UserId player, std::string_view madeFor, const std::string& set) {
+    db.Execute("INSERT OR REPLACE INTO restorable_saves VALUES (?, ?, ?)", player, madeFor, set);
+}
+
+std::optional<SetPiece> LoadRestorablePiece(Database& db, UserId player, std::string_view madeFor, size_t offset,
+                                            size_t most) {
+    if (!db.QueryOne("SELECT 1 FROM restorable_saves WHERE player = ? AND made_for = ?", player, madeFor)) return {};
+    std::optional<Database::Piece> piece = db.ReadPiece("restorable_saves", "data_set", player, offset, most);
+    if (!piece) return {};
+    return SetPiece{std::move(piece->bytes), piece->size, 0};
 }
 
 std::int64_t UploadedAt(Database& db, UserId player) {
@@ -110,12 +129,12 @@ bool Reinstate(Database& db, UserId player, std::string_view garageId) {
     return db.Execute("DELETE FROM withdrawn_cars WHERE player = ? AND garage_id = ?", player, garageId) > 0;
 }
 
-bool IsWithdrawn(Database& db, UserId player, std::string_view garageId) {
-    return db.QueryOne("SELECT 1 FROM withdrawn_cars WHERE player = ? AND garage_id = ?", player, garageId).has_value();
-}
-
-bool HasWithdrawn(Database& db, UserId player) {
-    return db.QueryOne("SELECT 1 FROM withdrawn_cars WHERE player = ? LIMIT 1", player).has_value();
+std::vector<std::string> Withdrawn(Database& db, UserId player) {
+    std::vector<std::string> garageIds;
+    for (const SqlRow& row :
+         db.Query("SELECT garage_id FROM withdrawn_cars WHERE player = ? ORDER BY garage_id", player))
+        garageIds.push_back(row.Text(0));
+    return garageIds;
 }
 
 std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player) {

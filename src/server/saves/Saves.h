@@ -33,7 +33,8 @@ struct Save {
     std::vector<Car> cars;
 };
 
-// The tables `saves`, `cars` and `withdrawn_cars`, and the view `garage`: the cars that are not withdrawn.
+// The tables `saves`, `restorable_saves`, `cars` and `withdrawn_cars`, and the view `garage`: the cars that are not
+// withdrawn.
 namespace Saves {
 
 void Store(Database& db, UserId player, const Save& save, std::int64_t now);
@@ -46,6 +47,11 @@ struct SetPiece {
     std::int64_t uploadedAt = 0;
 };
 std::optional<SetPiece> LoadSetPiece(Database& db, UserId player, size_t offset, size_t most);
+// The last upload as a restore takes it, once made for the trading that `madeFor` names, kept until the next upload
+// so that it too is sent a piece at a time. A piece of it, with `uploadedAt` 0, while it is made for that.
+void StoreRestorable(Database& db, UserId player, std::string_view madeFor, const std::string& set);
+std::optional<SetPiece> LoadRestorablePiece(Database& db, UserId player, std::string_view madeFor, size_t offset,
+                                            size_t most);
 // When it came, in Unix seconds; 0 for never.
 std::int64_t UploadedAt(Database& db, UserId player);
 // The version of the game that made it; empty for none.
@@ -71,8 +77,7 @@ void Withdraw(Database& db, UserId player, std::string_view garageId);
 // The player may own that car again. False when it was not withdrawn.
 bool Reinstate(Database& db, UserId player, std::string_view garageId);
 // Whatever the game has been told: a restored save must not bring such a car back.
-bool IsWithdrawn(Database& db, UserId player, std::string_view garageId);
-bool HasWithdrawn(Database& db, UserId player);
+std::vector<std::string> Withdrawn(Database& db, UserId player);
 // The garage ids that the game has to remove. Confirming settles those that were announced, and no later one.
 std::vector<std::string> AnnounceWithdrawals(Database& db, UserId player);
 void ConfirmWithdrawals(Database& db, UserId player);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Text.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/Encoding.h"
 #include "platform/net/Protocol.h"
 #include "server/core/Owed.h"
 #include "server/gifts/Gifts.h"
@@ -46,9 +48,13 @@ std::optional<Json> Garage(const Json::Object& set) {
 
 } // namespace
 
-Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt) {
+TradeLedger LedgerOf(Database& db, UserId player) {
+    return {Offers::MadeBy(db, player), Saves::Withdrawn(db, player)};
+}
+
+Unsettled Unsettle(const TradeLedger& ledger, const Json::Object& set, std::int64_t madeAt) {
     Unsettled unsettled;
-    const std::vector<Offers::Paid> offers = Offers::MadeBy(db, player);
+    const std::vector<Offers::Paid>& offers = ledger.offers;
     const std::optional<std::int64_t> paidUpTo = NumberAt(set, "TRADE_OFFERS_PAID");
     const std::vector<std::string> waiting = Keys(set);
     const auto* refundMarks = set.Find(Protocol::RefundsStoredKey);
@@ -71,18 +77,19 @@ Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::in
     if (const auto cars = Garage(set)) {
         for (const Json& car : *cars->Items()) {
             const std::string garageId = car["GarageID"].Text().value_or("");
-            if (!garageId.empty() && Saves::IsWithdrawn(db, player, garageId)) unsettled.withdrawn.push_back(garageId);
+            if (!garageId.empty() && std::ranges::count(ledger.withdrawn, garageId) > 0)
+                unsettled.withdrawn.push_back(garageId);
         }
     }
     return unsettled;
 }
 
-std::string Restorable(Database& db, UserId player, std::string stored) {
-    if (RestorableAsStored(db, player)) return stored;
+std::string Restorable(const TradeLedger& ledger, std::int64_t uploadedAt, std::string stored) {
+    if (ledger.RestorableAsStored()) return stored;
     Json parsed = Json::Parse(stored);
     if (!parsed.Members()) return stored;
     Json::Object& set = *parsed.Members();
-    const Unsettled unsettled = Unsettle(db, player, set, Saves::UploadedAt(db, player));
+    const Unsettled unsettled = Unsettle(ledger, set, uploadedAt);
     if (const auto gold = NumberAt(set, "GOLD"); gold && unsettled.heldGold > 0)
         set["GOLD"] = std::to_string(std::max<std::int64_t>(0, *gold - unsettled.heldGold));
     // Restored, the wallet has paid them all, and had back the gold of those cancelled that it never paid.
@@ -104,12 +111,20 @@ std::string Restorable(Database& db, UserId player, std::string stored) {
     return parsed.Write();
 }
 
-bool RestorableAsStored(Database& db, UserId player) {
-    return Offers::MadeBy(db, player).empty() && !Saves::HasWithdrawn(db, player);
+std::string RestorableKey(const TradeLedger& ledger, std::int64_t uploadedAt) {
+    // Each text with its length, so that no two ledgers read alike.
+    std::string key = fmt::format("uploaded {}; offers", uploadedAt);
+    for (const Offers::Paid& offer : ledger.offers) {
+        key += fmt::format(" {} {} {} {} {}:{};", offer.id, offer.price, offer.madeAt, offer.cancelled,
+                           offer.requestKey.size(), offer.requestKey);
+    }
+    key += "; withdrawn";
+    for (const std::string& garageId : ledger.withdrawn) key += fmt::format(" {}:{}", garageId.size(), garageId);
+    return Crypto::ToHex(Crypto::Sha256(key));
 }
 
 Json::Object Settlement(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt) {
-    const Unsettled unsettled = Unsettle(db, player, set, madeAt);
+    const Unsettled unsettled = Unsettle(LedgerOf(db, player), set, madeAt);
     Json::Array refunds;
     for (const auto& [offer, price] : unsettled.refunds)
         refunds.push_back(Json::Object{{"ID", std::to_string(offer)}, {"OfferPrice", price}});

@@ -2,6 +2,7 @@
 
 #include "platform/json/Json.h"
 #include "server/core/Site.h"
+#include "server/trading/Offers.h"
 
 namespace rz::server {
 
@@ -27,13 +28,22 @@ struct Unsettled {
     // wallet counts every offer as paid.
     std::vector<std::int64_t> unpaidCancels;
 };
-Unsettled Unsettle(Database& db, UserId player, const Json::Object& set, std::int64_t madeAt);
+// What of the player's trading a restored save is judged by: her offers, and the garage ids that she no longer has.
+struct TradeLedger {
+    std::vector<Offers::Paid> offers;
+    std::vector<std::string> withdrawn;
 
-// The cloud save as the player's game may restore it, with those taken out. The set's JSON is read only for a player
-// who has made offers or lost cars.
-std::string Restorable(Database& db, UserId player, std::string set);
-// Whether the player's save is restorable as it is stored, so that it can be sent from the database as it lies.
-bool RestorableAsStored(Database& db, UserId player);
+    // Whether a save is restorable as it is stored, so that it can be sent from the database as it lies.
+    bool RestorableAsStored() const { return offers.empty() && withdrawn.empty(); }
+};
+TradeLedger LedgerOf(Database& db, UserId player);
+Unsettled Unsettle(const TradeLedger& ledger, const Json::Object& set, std::int64_t madeAt);
+
+// The cloud save as the player's game may restore it, with those taken out, from the set as uploaded at
+// `uploadedAt`. It needs no database, and takes a while for a large set.
+std::string Restorable(const TradeLedger& ledger, std::int64_t uploadedAt, std::string set);
+// Names all that Restorable() makes its answer of but the set: equal keys, equal answers for one upload.
+std::string RestorableKey(const TradeLedger& ledger, std::int64_t uploadedAt);
 
 // What the game of a save that it restored must give up and is owed back, with the marks of the save as they stand
 // now: the gold to take out, the cars to drop, and, numbered as when they were first handed over, every refund, sale's
