@@ -294,8 +294,50 @@ void Run(const UdpAddress& relay, const Churn& plan) {
     Say("rooms-connected", swarm.Remaining(hosts, plan.rooms));
 }
 
+namespace {
+
+std::string SecondsOrNever(const std::optional<double>& seconds) {
+    return seconds ? fmt::format("{:.3f}", *seconds) : std::string("never");
+}
+
+// A player from 127.0.0.1 in a room of her own, with the game's fullest car, who has been answered.
+int Hostess(Swarm& swarm, const std::string& room, int limit = 16) {
+    const int player = swarm.Open("127.0.0.1", 1);
+    swarm.AwaitConnected(player, 1, 10);
+    swarm.Send(player, Request::Hello, version);
+    swarm.Send(player, Request::CreateRoom, "Hostess", room, limit, RoomProperties(), RoomProperties());
+    swarm.Send(player, Request::Instantiate, 1, "NetworkPlayerPrefab", RoomValues{std::string(114 << 10, 'x')});
+    swarm.Send(player, Request::Sync);
+    swarm.AwaitAnswers(player, 1, 10);
+    return player;
+}
+
+// Seconds until a newcomer from that address has joined the hostess's room and been sent her car.
+std::optional<double> Latecomer(Swarm& swarm, const std::string& from, const std::string& room, double longest) {
+    const auto start = Clock::now();
+    const int latecomer = swarm.Open(from, 1);
+    swarm.AwaitConnected(latecomer, 1, longest);
+    swarm.Send(latecomer, Request::Hello, version);
+    swarm.Send(latecomer, Request::JoinRoom, "Latecomer", room, "");
+    swarm.Send(latecomer, Request::Sync);
+    swarm.AwaitAnswers(latecomer, 1, std::max(0.0, longest - SecondsSince(start)));
+    const Swarm::Connection& arrived = swarm[latecomer];
+    if (!arrived.connected || arrived.gone || !arrived.syncs.empty() || arrived.instantiated == 0) return {};
+    return SecondsSince(start);
+}
+
+} // namespace
+
+// Whether a latecomer from the address still joins the hostess's room, and whether she is still there.
+void SayHowTheHostessFared(Swarm& swarm, int hostess, const std::string& latecomerAddress) {
+    const auto latecomer = Latecomer(swarm, latecomerAddress, "Hostess's room", 10);
+    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
+    Say("hostess-connected", swarm.Remaining(hostess, 1));
+}
+
 void Run(const UdpAddress& relay, const Hoard& plan) {
     Swarm swarm(relay);
+    const int hostess = Hostess(swarm, "Hostess's room");
     const int count = plan.connections * plan.addresses;
     const int hoarder = swarm.OpenFromAddresses(plan.addresses, plan.connections);
     swarm.AwaitConnected(hoarder, count, 20);
@@ -338,41 +380,8 @@ void Run(const UdpAddress& relay, const Hoard& plan) {
     swarm.PumpFor(plan.silentSeconds);
     Say("hoarder-places-after-silence", swarm.Remaining(hoarder, count));
     Say("newcomer-connected", swarm.Remaining(newcomer, 1));
+    SayHowTheHostessFared(swarm, hostess, "127.0.0.1");
 }
-
-namespace {
-
-std::string SecondsOrNever(const std::optional<double>& seconds) {
-    return seconds ? fmt::format("{:.3f}", *seconds) : std::string("never");
-}
-
-// A player from 127.0.0.1 in a room of her own, with the game's fullest car, who has been answered.
-int Hostess(Swarm& swarm, const std::string& room, int limit = 16) {
-    const int player = swarm.Open("127.0.0.1", 1);
-    swarm.AwaitConnected(player, 1, 10);
-    swarm.Send(player, Request::Hello, version);
-    swarm.Send(player, Request::CreateRoom, "Hostess", room, limit, RoomProperties(), RoomProperties());
-    swarm.Send(player, Request::Instantiate, 1, "NetworkPlayerPrefab", RoomValues{std::string(114 << 10, 'x')});
-    swarm.Send(player, Request::Sync);
-    swarm.AwaitAnswers(player, 1, 10);
-    return player;
-}
-
-// Seconds until a newcomer from that address has joined the hostess's room and been sent her car.
-std::optional<double> Latecomer(Swarm& swarm, const std::string& from, const std::string& room, double longest) {
-    const auto start = Clock::now();
-    const int latecomer = swarm.Open(from, 1);
-    swarm.AwaitConnected(latecomer, 1, longest);
-    swarm.Send(latecomer, Request::Hello, version);
-    swarm.Send(latecomer, Request::JoinRoom, "Latecomer", room, "");
-    swarm.Send(latecomer, Request::Sync);
-    swarm.AwaitAnswers(latecomer, 1, std::max(0.0, longest - SecondsSince(start)));
-    const Swarm::Connection& arrived = swarm[latecomer];
-    if (!arrived.connected || arrived.gone || !arrived.syncs.empty() || arrived.instantiated == 0) return {};
-    return SecondsSince(start);
-}
-
-} // namespace
 
 void Run(const UdpAddress& relay, const Handshakes& plan) {
     Swarm swarm(relay);
@@ -408,13 +417,6 @@ void Run(const UdpAddress& relay, const Handshakes& plan) {
     if (during) swarm.AwaitConnected(*during, 1, 10);
     Say("newcomer-during-connected-seconds", SecondsOrNever(during ? swarm[*during].connectedAfter : std::nullopt));
     Say("newcomer-after-connected-seconds", SecondsOrNever(swarm[after].connectedAfter));
-    Say("hostess-connected", swarm.Remaining(hostess, 1));
-}
-
-// Whether a latecomer from the address still joins the hostess's room, and whether she is still there.
-void SayHowTheHostessFared(Swarm& swarm, int hostess, const std::string& latecomerAddress) {
-    const auto latecomer = Latecomer(swarm, latecomerAddress, "Hostess's room", 10);
-    Say("latecomer-synced-seconds", SecondsOrNever(latecomer));
     Say("hostess-connected", swarm.Remaining(hostess, 1));
 }
 

@@ -16,9 +16,9 @@ struct Churn {
     double roomsASecond = 5;
 };
 
-// One process opens many connections from one address, and parks two objects on each that it keeps; then a newcomer
-// from another address comes. Last, the hoarder falls silent but for its acknowledgements.
-// With more addresses, each opens that many.
+// One process opens many connections from one address, and parks two objects on each that it keeps, beside a player
+// in a room of her own; then a newcomer from another address comes. Last, the hoarder falls silent but for its
+// acknowledgements, and a latecomer joins the player. With more addresses, each opens that many.
 struct Hoard {
     int connections = 1030;
     int addresses = 1;
